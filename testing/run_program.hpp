@@ -1,0 +1,45 @@
+#pragma once
+// Runs a built program of the suite as a separate process and captures what it
+// writes, byte for byte: the tool every end-to-end test is written with.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace testing_suite {
+
+struct Run {
+    std::string out;  // standard output
+    std::string err;  // standard error
+    int status = -1;  // exit status, or 128 + signal number when killed
+};
+
+// Path of a deliverable in the build's bin/ folder.
+std::string program_path(const std::string& program);
+
+// Runs `program` (a deliverable name, or a path containing '/') with `input` on
+// standard input and `args` after the program name.
+Run run_program(const std::string& program, const std::string& input,
+                const std::vector<std::string>& args = {});
+
+// One row of an end-to-end table.
+struct Case {
+    std::string name;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status = 0;
+    std::vector<std::string> args = {};
+};
+
+inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// Runs the case against `program` and checks all three results exactly.
+void expect_case(const std::string& program, const Case& c);
+
+// Shows bytes in a readable escaped form in failure messages.
+std::string escaped(const std::string& bytes);
+
+}  // namespace testing_suite
