@@ -1,0 +1,153 @@
+#include "bench/inputs.hpp"
+
+#include <random>
+#include <string>
+
+namespace bench {
+namespace {
+
+// std::mt19937_64 and this draw are fully specified, so every machine makes the
+// same bytes.
+struct Draw {
+    std::mt19937_64 engine;
+    explicit Draw(unsigned long long seed) : engine(seed) {}
+    int operator()(int from, int to) {
+        return from + static_cast<int>(engine() % static_cast<unsigned long long>(to - from + 1));
+    }
+};
+
+void beams_ones(std::ostream& os, int b) {
+    os << "5 4\n";
+    for (int r = 0; r < 5; ++r) os << "1 1 1 1\n";
+    os << "1 " << b << "\n";
+}
+
+void pieces_board(std::ostream& os, Draw& draw) {
+    os << "1000 1000\n";
+    std::string row(1000, '0');
+    for (int r = 0; r < 1000; ++r) {
+        for (char& c : row) c = static_cast<char>('0' + draw(0, 3));
+        os << row << '\n';
+    }
+}
+
+void piece(std::ostream& os, const char cells[9]) {
+    for (int r = 0; r < 3; ++r) os.write(cells + 3 * r, 3) << '\n';
+}
+
+void pieces_mixed(std::ostream& os) {
+    Draw draw(4);
+    pieces_board(os, draw);
+    os << 10000 << '\n';
+    for (int p = 0; p < 10000; ++p) {
+        char cells[9];
+        int filled = draw(1, 9);  // from a single cell to a full piece
+        for (int c = 0; c < 9; ++c) cells[c] = draw(1, 9) <= filled ? static_cast<char>('0' + draw(1, 4)) : '0';
+        if (p % 10 == 0) cells[0] = cells[1] = cells[2] = cells[3] = cells[6] = '0';  // away from the corner
+        if (p % 25 == 0) std::fill(cells, cells + 9, '0');
+        piece(os, cells);
+    }
+}
+
+void pieces_empty(std::ostream& os) {
+    Draw draw(5);
+    pieces_board(os, draw);
+    os << 100 << '\n';
+    for (int p = 0; p < 100; ++p) piece(os, "000000000");
+}
+
+// Every piece leaves row 0 and column 0 empty, so none is typed at the corner.
+void pieces_away(std::ostream& os) {
+    Draw draw(6);
+    pieces_board(os, draw);
+    os << 10000 << '\n';
+    for (int p = 0; p < 10000; ++p) {
+        char cells[9] = {'0', '0', '0', '0', '0', '0', '0', '0', '0'};
+        for (int c : {4, 5, 7, 8}) cells[c] = static_cast<char>('0' + draw(0, 3));
+        cells[4 + draw(0, 1)] = static_cast<char>('1' + draw(0, 2));
+        piece(os, cells);
+    }
+}
+
+// About a million commands: a nest of 10^5 pairs with comments here and there.
+void tape_script(std::ostream& os) {
+    Draw draw(7);
+    const char plain[] = "+-<>.,";
+    std::string script;
+    auto commands = [&](int count) {
+        for (int c = 0; c < count; ++c) {
+            script += plain[draw(0, 5)];
+            if (draw(0, 999) == 0) script += " note " + std::to_string(c) + " ";
+        }
+    };
+    script += '+';
+    for (int p = 0; p < 100000; ++p) { script += '['; commands(3); }
+    for (int p = 0; p < 100000; ++p) { commands(2); script += ']'; }
+    commands(1000015 - 1 - 700000 - 15);
+    os << script.size() << '\n' << script << '\n';
+}
+
+void family_random(std::ostream& os) {
+    Draw draw(8);
+    os << "1000 1000\n";
+    std::vector<int> elements(1000);
+    for (int e = 0; e < 1000; ++e) elements[e] = e + 1;
+    for (int s = 0; s < 1000; ++s) {
+        int k = draw(10, 500);
+        for (int e = 0; e < k; ++e) std::swap(elements[e], elements[draw(e, 999)]);
+        os << k;
+        for (int e = 0; e < k; ++e) os << ' ' << elements[e];
+        os << '\n';
+    }
+}
+
+void family_equal(std::ostream& os) {
+    os << "1000 1000\n";
+    for (int s = 0; s < 1000; ++s) {
+        os << 500;
+        for (int e = 1; e <= 500; ++e) os << ' ' << e;
+        os << '\n';
+    }
+}
+
+// Set s holds 1..s+1; listed largest first, so every set contains all later ones.
+void family_chain(std::ostream& os) {
+    os << "1015 1015\n";
+    for (int s = 1015; s >= 1; --s) {
+        os << s;
+        for (int e = 1; e <= s; ++e) os << ' ' << e;
+        os << '\n';
+    }
+}
+
+void word_long(std::ostream& os) {
+    Draw draw(9);
+    std::string word(1000000, 'a');
+    for (char& c : word) c = static_cast<char>('a' + draw(0, 25));
+    word.back() = 's';
+    os << word.size() << ' ' << word << '\n';
+}
+
+}  // namespace
+
+const std::vector<Input>& inputs() {
+    static const std::vector<Input> all = {
+        {"tiles-yes-40x40", nullptr, {"bench-yes", "40", "40", "1066"}},
+        {"tiles-no-40x40", nullptr, {"bench-no", "40", "40", "1066"}},
+        {"beams-5x4-b0", [](std::ostream& os) { beams_ones(os, 0); }},
+        {"beams-5x4-b10", [](std::ostream& os) { beams_ones(os, 10); }},
+        {"pieces-1000x1000-mixed", pieces_mixed},
+        {"pieces-1000x1000-empty", pieces_empty},
+        {"pieces-1000x1000-away", pieces_away},
+        {"tape-million", tape_script},
+        {"family-random-1000", family_random},
+        {"family-equal-1000", family_equal},
+        {"family-chain-1015", family_chain},
+        {"tone-sine-1e7", [](std::ostream& os) { os << "S 440 0 10000000\n"; }},
+        {"tone-square-1e7", [](std::ostream& os) { os << "Q 440 0 10000000\n"; }},
+        {"word-1e6", word_long},
+    };
+    return all;
+}
+
+}  // namespace bench
