@@ -1,0 +1,77 @@
+// tiles-layered: decides the tile puzzle by a maximum matching of the bridge
+// graph found in layered phases, checks every tile and draws the bridges.
+#include <vector>
+
+#include "tiles/bridges.hpp"
+#include "tiles/picture.hpp"
+
+// Layer of each left vertex in the current phase, -1 when not reached.
+std::vector<int> dist(L, 0);
+
+namespace {
+
+// A search writes matchL and matchR only when it succeeds, and it marks
+// nothing, so its outcome depends on the matching and dist alone: a search that
+// failed fails again until the next augmentation or phase. Remembering failures
+// keeps every search linear without changing the matching found.
+int searchState = 0;
+std::vector<int> failedIn(L, -1);
+
+}  // namespace
+
+bool bfs() {
+    std::vector<int> queue;
+    queue.reserve(L);
+    for (int u = 0; u < L; ++u) {
+        if (matchL[u] == -1) {
+            dist[u] = 0;
+            queue.push_back(u);
+        } else {
+            dist[u] = -1;
+        }
+    }
+    bool found = false;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int u = queue[head];
+        for (int v : graph[u]) {
+            const int w = matchR[v];
+            if (w == -1) {
+                found = true;
+            } else if (dist[w] == -1) {
+                dist[w] = dist[u] + 1;
+                queue.push_back(w);
+            }
+        }
+    }
+    return found;
+}
+
+bool dfs(int u) {
+    if (u == -1) return true;
+    if (failedIn[u] == searchState) return false;
+    for (int v : graph[u]) {
+        const int w = matchR[v];
+        if ((w == -1 || dist[w] == dist[u] + 1) && dfs(w)) {
+            matchR[v] = u;
+            matchL[u] = v;
+            return true;
+        }
+    }
+    failedIn[u] = searchState;
+    return false;
+}
+
+int hopcroft() {
+    int count = 0;
+    while (bfs()) {
+        ++searchState;
+        for (int u = 0; u < L; ++u)
+            if (matchL[u] == -1 && dfs(u)) {
+                ++count;
+                ++searchState;
+            }
+    }
+    return count;
+}
+
+int main() { return check_and_draw([] { hopcroft(); }); }

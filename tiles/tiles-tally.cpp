@@ -1,0 +1,34 @@
+// tiles-tally: screens a tile puzzle with two necessary conditions, equal
+// letter totals and no tile needing more bridges than its links carry. Its
+// "NO" is always right; its "YES" can be wrong.
+#include <bit>
+#include <iostream>
+#include <limits>
+#include <new>
+
+#include "common/fail.hpp"
+#include "tiles/instance.hpp"
+
+namespace {
+
+bool passes_screen() {
+    // No fixed tables: any grid size is read, and memory follows the input.
+    const instance inst = read_instance(std::cin, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    if (inst.aTotal != inst.bTotal) return false;
+    const std::vector<std::uint8_t> dirMask = mark_links(inst);
+    for (std::size_t k = 0; k < inst.cells.size(); ++k)
+        if (2 * std::popcount(dirMask[k]) < inst.cells[k].number) return false;
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    set_up_streams();
+    try {
+        std::cout << (passes_screen() ? "YES\n" : "NO\n");
+    } catch (const std::bad_alloc&) {
+        fail("the grid does not fit in memory");
+    }
+    return 0;
+}
