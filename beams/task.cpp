@@ -1,0 +1,53 @@
+#include "beams/task.hpp"
+
+#include <algorithm>
+#include <iterator>
+#include <iostream>
+#include <string>
+
+#include "common/fail.hpp"
+
+int n, m, a, b;
+int mul[5][4];
+int mem[20][1 << 20];
+
+namespace {
+
+// The whole memo is marked as not computed before main runs, even for an
+// empty input.
+[[maybe_unused]] const bool mem_marked = [] {
+    for (auto& row : mem) std::fill(std::begin(row), std::end(row), -1);
+    return true;
+}();
+
+// A grid that would be stored with more than 5 rows or 4 columns would write
+// outside mul and the memo; it is refused before any value is stored.
+void check_fits() {
+    if (n <= 0 || m <= 0) return;
+    const int rows = m == 5 ? 5 : n;
+    const int columns = m == 5 ? n : m;
+    if (rows > 5 || columns > 4)
+        fail("a grid of " + std::to_string(n) + " rows and " + std::to_string(m) +
+             " columns fits neither 5 rows and 4 columns nor 4 rows and 5 columns");
+}
+
+}  // namespace
+
+void read_task() {
+    std::cin.tie(nullptr);
+    std::ios::sync_with_stdio(false);
+    std::cin >> n >> m;
+    check_fits();
+    const bool transposed = m == 5;
+    // Once a read fails, the numbers not read keep the zeros the tables start
+    // with.
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < m; ++j) std::cin >> (transposed ? mul[j][i] : mul[i][j]);
+    if (transposed) {
+        m = n;
+        n = 5;
+    }
+    std::cin >> a >> b;
+}
+
+void print_answer(long long answer) { std::cout << answer << "\n"; }
