@@ -1,0 +1,105 @@
+#include "pieces/task.hpp"
+
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+#include "common/fail.hpp"
+
+namespace {
+
+// A cell character as an error message shows it: quoted when printable.
+std::string shown(char cell) {
+    if (cell > ' ' && cell < 127) return std::string("'") + cell + "'";
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "byte 0x%02X", static_cast<unsigned char>(cell));
+    return hex;
+}
+
+std::string place(int r, int c, const std::string& where) {
+    return "row " + std::to_string(r + 1) + ", column " + std::to_string(c + 1) + " of " + where;
+}
+
+char read_cell(CellRange accepted, int r, int c, const std::string& where) {
+    char cell;
+    if (!(std::cin >> cell)) fail("input ends before " + place(r, c, where));
+    if (cell < accepted.lowest || cell > accepted.highest)
+        fail("cell " + shown(cell) + " at " + place(r, c, where) + " is not between " +
+             shown(accepted.lowest) + " and " + shown(accepted.highest));
+    return cell;
+}
+
+int read_size(const char* what) {
+    int size;
+    if (!(std::cin >> size)) fail(std::string("expected the ") + what);
+    if (size < 0) fail(std::string(what) + " " + std::to_string(size) + " is negative");
+    return size;
+}
+
+// Every count and offset stays within int: the offsets, from -2 on in both
+// directions, number (n + 2) times (m + 2).
+Board allocate_board(int n, int m) {
+    const std::int64_t offsets = (std::int64_t{n} + 2) * (std::int64_t{m} + 2);
+    const std::string size = std::to_string(n) + " by " + std::to_string(m);
+    if (offsets > INT_MAX)
+        fail("a board of " + size + " is too large: (n + 2) times (m + 2) is beyond " +
+             std::to_string(INT_MAX));
+    try {
+        // Row by row: a board without rows allocates nothing, however wide.
+        Board board{n, m, Grid(n)};
+        for (auto& row : board.cells) row.resize(m);
+        return board;
+    } catch (const std::bad_alloc&) {
+        fail("cannot allocate a board of " + size);
+    }
+}
+
+Board read_board(CellRange accepted) {
+    const int n = read_size("row count");
+    const int m = read_size("column count");
+    Board board = allocate_board(n, m);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < m; ++c) board.cells[r][c] = read_cell(accepted, r, c, "the board");
+    return board;
+}
+
+Grid read_piece(CellRange accepted, int k) {
+    Grid piece(3, std::vector<char>(3));
+    const std::string where = "piece " + std::to_string(k);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) piece[r][c] = read_cell(accepted, r, c, where);
+    return piece;
+}
+
+}  // namespace
+
+void add_to_answer(int& total, int amount) {
+    if (__builtin_add_overflow(total, amount, &total)) throw std::overflow_error("answer");
+}
+
+int answer_pieces(CellRange board_cells, CellRange piece_cells,
+                  const std::function<void(const Board&)>& prepare,
+                  const std::function<int(const Board&, Grid& piece)>& answer) {
+    std::ios::sync_with_stdio(false);
+    std::cin.tie(nullptr);
+    try {
+        const Board board = read_board(board_cells);
+        prepare(board);
+        const int q = read_size("piece count");
+        for (int k = 1; k <= q; ++k) {
+            Grid piece = read_piece(piece_cells, k);
+            try {
+                std::cout << answer(board, piece) << "\n";
+            } catch (const std::overflow_error&) {
+                fail("the answer for piece " + std::to_string(k) + " is beyond " +
+                     std::to_string(INT_MAX));
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        fail("out of memory");
+    }
+    return 0;
+}
