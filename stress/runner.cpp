@@ -1,0 +1,129 @@
+#include "stress/runner.hpp"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace stress {
+
+namespace {
+
+void check(bool ok, const char* what) {
+    if (!ok) throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+struct Pipe {
+    int fd[2] = {-1, -1};
+    Pipe() { check(pipe2(fd, O_CLOEXEC) == 0, "pipe2"); }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    ~Pipe() { close_read(), close_write(); }
+    void close_read() { close_end(0); }
+    void close_write() { close_end(1); }
+    void close_end(int k) {
+        if (fd[k] >= 0) close(fd[k]), fd[k] = -1;
+    }
+};
+
+struct Spawn {
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    Spawn(const Pipe& in, const Pipe& out, const Pipe& err) {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
+        posix_spawnattr_init(&attributes);
+        // Its own process group, so that a timeout ends whatever it started too;
+        // and the default SIGPIPE, which this process ignores.
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &defaults);
+        posix_spawnattr_setpgroup(&attributes, 0);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGDEF);
+    }
+    Spawn(const Spawn&) = delete;
+    Spawn& operator=(const Spawn&) = delete;
+    ~Spawn() {
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+    }
+};
+
+}  // namespace
+
+Outcome run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                  double limit_seconds) {
+    using clock = std::chrono::steady_clock;
+    Pipe in, out, err;
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    const auto started = clock::now();
+    const auto deadline = started + std::chrono::duration<double>(limit_seconds);
+    pid_t pid;
+    {
+        Spawn spawn(in, out, err);
+        const int failed = posix_spawn(&pid, path.c_str(), &spawn.actions, &spawn.attributes, argv.data(), environ);
+        if (failed) throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+    }
+    in.close_read(), out.close_write(), err.close_write();
+    fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
+    if (input.empty()) in.close_write();
+
+    Outcome outcome;
+    std::size_t written = 0;
+    char buffer[1 << 16];
+    // Input and both outputs are served together, so that no pipe fills up
+    // while the child waits on another.
+    while (out.fd[0] >= 0 || err.fd[0] >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+        if (left <= 0) {
+            outcome.timed_out = true;
+            kill(-pid, SIGKILL);
+            break;
+        }
+        pollfd fds[3];
+        int count = 0;
+        for (auto [fd, events] : {std::pair{in.fd[1], POLLOUT}, {out.fd[0], POLLIN}, {err.fd[0], POLLIN}})
+            if (fd >= 0) fds[count++] = {fd, static_cast<short>(events), 0};
+        if (poll(fds, count, static_cast<int>(std::min<long long>(left, 1000))) < 0) {
+            check(errno == EINTR, "poll");
+            continue;
+        }
+        for (int k = 0; k < count; ++k) {
+            if (fds[k].revents == 0) continue;
+            const int fd = fds[k].fd;
+            if (fd == in.fd[1]) {
+                const ssize_t n = write(fd, input.data() + written, input.size() - written);
+                if (n > 0) written += static_cast<std::size_t>(n);
+                if (n < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // the child closed its input
+                if (written == input.size()) in.close_write();
+            } else {
+                const ssize_t n = read(fd, buffer, sizeof buffer);
+                if (n > 0) (fd == out.fd[0] ? outcome.out : outcome.err).append(buffer, static_cast<std::size_t>(n));
+                else if (n == 0 || errno != EINTR) (fd == out.fd[0] ? out : err).close_read();
+            }
+        }
+    }
+    in.close_write();
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) check(errno == EINTR, "waitpid");
+    outcome.seconds = std::chrono::duration<double>(clock::now() - started).count();
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return outcome;
+}
+
+}  // namespace stress

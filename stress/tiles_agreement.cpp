@@ -1,0 +1,126 @@
+#include "stress/task.hpp"
+#include "stress/tiles_instance.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace stress {
+
+namespace {
+
+enum Solver { layered, picture, augment, tally };
+
+using Marks = std::array<int, 4>;  // bridges drawn in directions left, right, up, down
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The number of bridges a mark stands for, or -1 for a character that is no mark.
+int bridges(char mark, char single) { return mark == ' ' ? 0 : mark == single ? 1 : mark == '#' ? 2 : -1; }
+
+// Reads the picture's marks cell by cell; nullopt when the picture is malformed.
+std::optional<std::vector<std::vector<Marks>>> read_picture(const Instance& instance, const std::string& err) {
+    const auto lines = lines_of(err);
+    if (static_cast<int>(lines.size()) != 3 * instance.n || (!err.empty() && err.back() != '\n'))
+        return std::nullopt;
+    std::vector<std::vector<Marks>> marks(instance.n, std::vector<Marks>(instance.m));
+    for (int i = 0; i < instance.n; ++i) {
+        for (int k = 0; k < 3; ++k)
+            if (static_cast<int>(lines[3 * i + k].size()) != 3 * instance.m) return std::nullopt;
+        for (int j = 0; j < instance.m; ++j) {
+            auto at = [&](int line, int column) { return lines[3 * i + line][3 * j + column]; };
+            const Cell& cell = instance.cells[i][j];
+            const std::string drawn = {at(0, 0), at(0, 1), at(0, 2), at(1, 0), at(1, 1),
+                                       at(1, 2), at(2, 0), at(2, 1), at(2, 2)};
+            if (cell.number == 0) {
+                if (drawn != std::string(9, ' ')) return std::nullopt;
+                continue;
+            }
+            Marks& m = marks[i][j] = {bridges(at(1, 0), '-'), bridges(at(1, 2), '-'), bridges(at(0, 1), '|'),
+                                      bridges(at(2, 1), '|')};
+            if (at(1, 1) != '0' + cell.number || at(0, 0) != ' ' || at(0, 2) != ' ' || at(2, 0) != ' ' ||
+                at(2, 2) != ' ' || std::find(m.begin(), m.end(), -1) != m.end())
+                return std::nullopt;
+        }
+    }
+    return marks;
+}
+
+// What is wrong with a picture, if anything: marks must pair up across links
+// (a tile written with 0 is not drawn, so its links go unchecked), and on YES
+// every drawn tile's marks add up to its number.
+std::optional<std::string> picture_fault(const Instance& instance, const std::string& err, bool yes) {
+    const auto marks = read_picture(instance, err);
+    if (!marks) return "draws a malformed picture";
+    for (int i = 0; i < instance.n; ++i)
+        for (int j = 0; j < instance.m; ++j) {
+            const Cell& cell = instance.cells[i][j];
+            if (cell.number == 0) continue;
+            const Marks& m = (*marks)[i][j];
+            const std::string where = " at row " + std::to_string(i) + ", column " + std::to_string(j);
+            for (int d = 0; d < 4; ++d) {
+                const auto other = instance.neighbour(i, j, d);
+                if ((!other || instance.at(*other).side == cell.side) && m[d] != 0)
+                    return "draws a bridge without a link" + where;
+                if (!other || instance.at(*other).number == 0) continue;
+                // Directions 0 and 1, and 2 and 3, face each other.
+                if ((*marks)[other->i][other->j][d ^ 1] != m[d]) return "draws unmatched bridge marks" + where;
+            }
+            if (yes && m[0] + m[1] + m[2] + m[3] != cell.number)
+                return "answers YES but draws " + std::to_string(m[0] + m[1] + m[2] + m[3]) + " bridges" + where;
+        }
+    return std::nullopt;
+}
+
+// What the error stream of tiles-layered and tiles-picture must hold, if not a picture.
+std::optional<std::string> fixed_diagnostic(const Instance& instance) {
+    if (instance.n == 0) return "";
+    if (instance.total(0) != instance.total(1))
+        return "o=" + std::to_string(instance.total(1)) + " b=" + std::to_string(instance.total(0)) + "\n";
+    return std::nullopt;
+}
+
+}  // namespace
+
+Disagreement tiles_agreement(const std::string& input, const std::vector<Outcome>& outcomes) {
+    const auto instance = read_instance(input);
+    if (!instance) return "tiles-maker writes an instance outside the limits";
+    std::array<bool, 4> yes{};
+    for (int s = layered; s <= tally; ++s) {
+        const Outcome& outcome = outcomes[s];
+        if (outcome.out != "YES\n" && outcome.out != "NO\n") return outcome.solver + " prints no verdict";
+        yes[s] = outcome.out == "YES\n";
+        if (s >= augment && !outcome.err.empty()) return outcome.solver + " writes to the error stream";
+    }
+    for (int s : {layered, picture}) {
+        const Outcome& outcome = outcomes[s];
+        if (auto diagnostic = fixed_diagnostic(*instance)) {
+            if (outcome.err != *diagnostic) return outcome.solver + " writes the wrong diagnostic";
+        } else if (auto fault = picture_fault(*instance, outcome.err, yes[s])) {
+            return outcome.solver + " " + *fault;
+        }
+    }
+    bool zero_tile = false;
+    for (const auto& row : instance->cells)
+        for (const Cell& cell : row) zero_tile |= cell.tile() && cell.number == 0;
+    const auto name = [&](int s) { return outcomes[s].solver; };
+    if (!zero_tile && (yes[layered] != yes[picture] || yes[layered] != yes[augment]))
+        return name(layered) + ", " + name(picture) + ", " + name(augment) +
+               " give different verdicts without a tile numbered 0";
+    // An exact YES means a perfect matching, which every maximum matching then is.
+    for (int s : {layered, picture})
+        if (yes[augment] && !yes[s]) return name(s) + " answers NO where " + name(augment) + " answers YES";
+    for (int s : {layered, picture, augment})
+        if (yes[s] && !yes[tally]) return name(tally) + " answers NO where " + name(s) + " answers YES";
+    return std::nullopt;
+}
+
+}  // namespace stress
