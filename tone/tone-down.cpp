@@ -1,0 +1,5 @@
+// tone-down: waveform samples from real-valued input, the scaled value rounded down.
+#include "tone/phase.hpp"
+#include "tone/samples.hpp"
+
+int main() { return play(read_reals, current::ft, round_down); }

@@ -1,0 +1,19 @@
+#pragma once
+// The four waves, the scaling of a wave value to the 16-bit sample range, and
+// the choice of a wave by its letter.
+
+#include <functional>
+
+double square_wave(double a);
+double sin_wave(double a);
+double triangle_wave(double a);
+double sawtooth_wave(double a);
+
+// Returns the scaled value unrounded: the rounding programs differ in whether
+// it passes through double before becoming an integer.
+long double expand_32bit(double v);
+
+using Wave = std::function<double(double)>;
+
+// 'Q', 'S', 'T' or 'W'; any other letter gives an empty Wave.
+Wave select_wave(char letter);
