@@ -1,0 +1,57 @@
+#include "family/counting_tables.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "common/fail.hpp"
+
+namespace {
+
+void read_members(counting_tables& t) {
+    for (int i = 0; i < t.n; ++i) {
+        const int k = read_count(i);
+        t.counts.push_back(k);
+        for (int index = 1; index <= k; ++index) {
+            const int x = read_member(i, index, k);
+            if (x < 1 || x > t.m)
+                fail("set " + std::to_string(i) + " has member " + std::to_string(x) + " outside 1 to " +
+                     std::to_string(t.m));
+            t.membership(i, x - 1) = 1;
+        }
+    }
+}
+
+// Element outermost, then i, then j.
+void count_intersections(counting_tables& t) {
+    for (int e = 0; e < t.m; ++e)
+        for (int i = 0; i < t.n; ++i)
+            if (t.membership(i, e) == 1)
+                for (int j = 0; j < t.n; ++j)
+                    if (t.membership(j, e) == 1) ++t.intersection(i, j);
+}
+
+}  // namespace
+
+// calloc's fresh pages cost memory only once written, so a table sized by n
+// and m takes memory as the input fills it, not all at once before the sets
+// are read; a table the system refuses is the failure line.
+int_table::int_table(std::size_t rows, std::size_t width, std::string_view name)
+    : width_(width), cells_(static_cast<int*>(std::calloc(std::max<std::size_t>(rows * width, 1), sizeof(int)))) {
+    if (!cells_)
+        fail("cannot allocate the " + std::string(name) + " of " + std::to_string(rows) + " by " +
+             std::to_string(width) + " integers");
+}
+
+counting_tables read_counting_tables(family_size size) {
+    counting_tables t;
+    t.n = size.n;
+    t.m = size.m;
+    if (t.m < 0) fail("m = " + std::to_string(t.m) + " is negative");
+    // Reserved, not filled: the counts too take memory only as sets arrive.
+    t.counts.reserve(t.n);
+    t.membership = int_table(t.n, t.m, "membership table");
+    read_members(t);
+    t.intersection = int_table(t.n, t.n, "intersection table");
+    count_intersections(t);
+    return t;
+}

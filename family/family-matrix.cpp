@@ -1,0 +1,27 @@
+// family-matrix: prints the sets of a family that contain no other set,
+// deciding containment from the table of intersection sizes.
+#include <iostream>
+
+#include "family/counting_tables.hpp"
+
+// Set i goes at the first other set j it contains (they share all of j's
+// count) that is a proper subset of it or an equal set with a lower number.
+bool dropped(const counting_tables& t, int i) {
+    for (int j = 0; j < t.n; ++j) {
+        if (j == i) continue;
+        const int shared = t.intersection(i, j);
+        const bool contained = shared == t.counts[j];
+        const bool equal = contained && shared == t.counts[i];
+        if (contained && (!equal || j < i)) return true;
+    }
+    return false;
+}
+
+int main() {
+    return run_solver([] {
+        untie_streams();
+        const counting_tables t = read_counting_tables(read_family_size());
+        for (int i = 0; i < t.n; ++i)
+            if (!dropped(t, i)) std::cout << i << '\n';
+    });
+}
