@@ -2,12 +2,19 @@
 // The move set: 48 slots in a fixed order, 40 of them used, each a step that
 // is repeated along a ray until the first dot not used yet.
 
+#include <array>
+
 #include "beams/task.hpp"
 
-// Calls visit(slot, di, dj) for every used slot in slot order: sign quadrant d
-// outermost, then beam j, then orientation t, slot number 12 * d + 2 * j + t.
-template <class Visit>
-void for_each_slot(Visit visit) {
+struct Slot {
+    int number, di, dj;
+};
+
+// The used slots in slot order: sign quadrant d outermost, then beam j, then
+// orientation t; slot number 12 * d + 2 * j + t.
+consteval std::array<Slot, 40> used_slots() {
+    std::array<Slot, 40> slots{};
+    int used = 0;
     for (int d = 0; d < 4; ++d)
         for (int j = 0; j < 6; ++j)
             for (int t = 0; t < 2; ++t) {
@@ -16,8 +23,17 @@ void for_each_slot(Visit visit) {
                 // in the table), and a square shape gives no second orientation.
                 if ((j == 0 && t == d % 2) || (t == 1 && p == q)) continue;
                 const int s1 = dxy[d], s2 = dxy[d + 1];
-                visit(12 * d + 2 * j + t, s1 * (t == 0 ? p : q), s2 * (t == 0 ? q : p));
+                slots[used++] = {12 * d + 2 * j + t, s1 * (t == 0 ? p : q), s2 * (t == 0 ? q : p)};
             }
+    return slots;
+}
+
+// Calls visit(slot, di, dj) for every used slot in slot order. The steps are
+// worked out at compile time, out of the solvers' inner loops.
+template <class Visit>
+void for_each_slot(Visit visit) {
+    static constexpr std::array<Slot, 40> slots = used_slots();
+    for (const Slot& slot : slots) visit(slot.number, slot.di, slot.dj);
 }
 
 // The next dot of the slot with step (di, dj) from `cell`, found by walking

@@ -5,17 +5,23 @@
 #include <iostream>
 #include <string>
 
+#include <sys/mman.h>
+
 #include "common/fail.hpp"
 
 int n, m, a, b;
 int mul[5][4];
-int mem[20][1 << 20];
+// Aligned to a huge page, see below.
+alignas(1 << 21) int mem[20][1 << 20];
 
 namespace {
 
 // The whole memo is marked as not computed before main runs, even for an
-// empty input.
+// empty input. On huge pages this start-up fill, paid by every run, and the
+// scattered look-ups while solving are many times cheaper; where the system
+// offers none, ordinary pages serve the same.
 [[maybe_unused]] const bool mem_marked = [] {
+    madvise(mem, sizeof mem, MADV_HUGEPAGE);
     for (auto& row : mem) std::fill(std::begin(row), std::end(row), -1);
     return true;
 }();
