@@ -75,7 +75,7 @@ std::optional<std::string> picture_fault(const Instance& instance, const std::st
                 if ((*marks)[other->i][other->j][d ^ 1] != m[d]) return "draws unmatched bridge marks" + where;
             }
             if (yes && m[0] + m[1] + m[2] + m[3] != cell.number)
-                return "answers YES but draws " + std::to_string(m[0] + m[1] + m[2] + m[3]) + " bridges" + where;
+                return "answers YES but its marks" + where + " add up to " + std::to_string(m[0] + m[1] + m[2] + m[3]);
         }
     return std::nullopt;
 }
