@@ -8,7 +8,7 @@ std::vector<int> matchL(L, -1);
 std::vector<int> matchR(L, -1);
 
 std::vector<std::uint8_t> add_link_edges(const instance& inst) {
-    for_each_link(inst, [&](const link& l) {
+    for_each_link(inst, [&](const tile_link& l) {
         const int first = slot_base(l.i1, l.j1, l.d1);
         const int second = slot_base(l.i2, l.j2, l.d2);
         const auto [x, y] = inst.at(l.i1, l.j1).side == 0 ? std::pair{first, second} : std::pair{second, first};

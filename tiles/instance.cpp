@@ -52,7 +52,7 @@ instance read_instance(std::istream& in, int maxRows, int maxColumns) {
 
 std::vector<std::uint8_t> mark_links(const instance& inst) {
     std::vector<std::uint8_t> dirMask(inst.cells.size(), 0);
-    for_each_link(inst, [&](const link& l) {
+    for_each_link(inst, [&](const tile_link& l) {
         dirMask[inst.index(l.i1, l.j1)] |= 1 << l.d1;
         dirMask[inst.index(l.i2, l.j2)] |= 1 << l.d2;
     });

@@ -46,7 +46,7 @@ instance read_instance(std::istream& in, int maxRows, int maxColumns);
 
 // Two neighbouring tiles of different letters: the first lies left of or above
 // the second and faces it in direction d1; the second faces back in d2.
-struct link {
+struct tile_link {
     int i1, j1, d1;
     int i2, j2, d2;
 };
@@ -60,14 +60,14 @@ void for_each_link(const instance& inst, Visit visit) {
         const std::vector<int>& tiles = inst.rowCells[i];
         for (std::size_t k = 1; k < tiles.size(); ++k)
             if (inst.at(row, tiles[k - 1]).side != inst.at(row, tiles[k]).side)
-                visit(link{row, tiles[k - 1], dir_right, row, tiles[k], dir_left});
+                visit(tile_link{row, tiles[k - 1], dir_right, row, tiles[k], dir_left});
     }
     for (std::size_t j = 0; j < inst.colCells.size(); ++j) {
         const int column = static_cast<int>(j);
         const std::vector<int>& tiles = inst.colCells[j];
         for (std::size_t k = 1; k < tiles.size(); ++k)
             if (inst.at(tiles[k - 1], column).side != inst.at(tiles[k], column).side)
-                visit(link{tiles[k - 1], column, dir_down, tiles[k], column, dir_up});
+                visit(tile_link{tiles[k - 1], column, dir_down, tiles[k], column, dir_up});
     }
 }
 
