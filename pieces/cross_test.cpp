@@ -163,7 +163,7 @@ void expect_both_agree(const Test& t) {
 
 TEST(PiecesCross, SmallBoardsAgreeWithADirectCount) {
     Generator g(20261215);
-    for (int round = 0; round < 60; ++round) expect_both_agree(generate(g, 7, 7, 40));
+    for (int round = 0; round < 40; ++round) expect_both_agree(generate(g, 7, 7, 50));
 }
 
 TEST(PiecesCross, LargerBoardsAgreeWithADirectCount) {

@@ -89,7 +89,8 @@ int answer_pieces(CellRange board_cells, CellRange piece_cells,
         const Board board = read_board(board_cells);
         prepare(board);
         const int q = read_size("piece count");
-        for (int k = 1; k <= q; ++k) {
+        for (int done = 0; done < q; ++done) {
+            const int k = done + 1;  // a loop on k <= q would overflow k when q is INT_MAX
             Grid piece = read_piece(piece_cells, k);
             try {
                 std::cout << answer(board, piece) << "\n";
