@@ -41,7 +41,8 @@ const std::vector<std::string> family = {"family-matrix", "family-components", "
 const std::vector<std::string> tone = {"tone-nearest", "tone-nearest-legacy"};
 
 const std::vector<Case> cases = {
-    {"tiles-yes-40x40", tiles},        {"tiles-no-40x40", tiles},
+    {"tiles-dense-yes", tiles},        {"tiles-dense-no", tiles},
+    {"tiles-maker-40x40", tiles},
     {"beams-5x4-b0", beams},           {"beams-5x4-b10", beams},
     {"pieces-1000x1000-mixed", pieces}, {"pieces-1000x1000-empty", pieces},
     {"pieces-1000x1000-away", pieces}, {"tape-million", tape},

@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -15,6 +16,56 @@ struct Draw {
         return from + static_cast<int>(engine() % static_cast<unsigned long long>(to - from + 1));
     }
 };
+
+// A full 40 by 40 grid with the letters as a chessboard, so every side
+// neighbour is a link, and 1 or 2 bridges drawn on each link: every tile needs
+// 2 to 8 bridges and the answer is YES. With `trap` the top-left 2 by 2 block
+// is 1a2a/2b1b, fenced off by its letters and by an empty cell below 2b: the
+// 2b tile's one link (to 1a) can carry only 1 bridge, so the answer is NO,
+// while the letter totals agree and no tile needs more than its links carry.
+void tiles_dense(std::ostream& os, bool trap) {
+    constexpr int size = 40;
+    Draw draw(trap ? 2 : 1);
+    std::vector<int> number(size * size, 0);
+    std::vector<char> letter(size * size);
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j) letter[i * size + j] = (i + j) % 2 == 0 ? 'a' : 'b';
+    const auto in_trap = [&](int i, int j) { return trap && i < 2 && j < 2; };
+    if (trap) {
+        const int fixed[4] = {1, 2, 2, 1};
+        const char fixed_letter[4] = {'a', 'a', 'b', 'b'};
+        for (int c = 0; c < 4; ++c) {
+            number[(c / 2) * size + c % 2] = fixed[c];
+            letter[(c / 2) * size + c % 2] = fixed_letter[c];
+        }
+        letter[2 * size] = '.';
+    }
+    // Only the chessboard's own pairs are drawn on: none touches the block,
+    // the empty cell or a same-letter pair.
+    const auto bridge = [&](int i1, int j1, int i2, int j2) {
+        if (in_trap(i1, j1) || in_trap(i2, j2)) return;
+        const char l1 = letter[i1 * size + j1];
+        const char l2 = letter[i2 * size + j2];
+        if (l1 == '.' || l2 == '.' || l1 == l2) return;
+        const int count = draw(1, 2);
+        number[i1 * size + j1] += count;
+        number[i2 * size + j2] += count;
+    };
+    for (int i = 0; i < size; ++i)
+        for (int j = 0; j < size; ++j) {
+            if (j + 1 < size) bridge(i, j, i, j + 1);
+            if (i + 1 < size) bridge(i, j, i + 1, j);
+        }
+    os << size << ' ' << size << '\n';
+    for (int i = 0; i < size; ++i) {
+        for (int j = 0; j < size; ++j) {
+            const int c = i * size + j;
+            if (letter[c] == '.') os << "..";
+            else os << number[c] << letter[c];
+        }
+        os << '\n';
+    }
+}
 
 void beams_ones(std::ostream& os, int b) {
     os << "5 4\n";
@@ -132,8 +183,9 @@ void word_long(std::ostream& os) {
 
 const std::vector<Input>& inputs() {
     static const std::vector<Input> all = {
-        {"tiles-yes-40x40", nullptr, {"bench-yes", "40", "40", "1066"}},
-        {"tiles-no-40x40", nullptr, {"bench-no", "40", "40", "1066"}},
+        {"tiles-dense-yes", [](std::ostream& os) { tiles_dense(os, false); }},
+        {"tiles-dense-no", [](std::ostream& os) { tiles_dense(os, true); }},
+        {"tiles-maker-40x40", nullptr, {"bench", "40", "40", "1000"}},
         {"beams-5x4-b0", [](std::ostream& os) { beams_ones(os, 0); }},
         {"beams-5x4-b10", [](std::ostream& os) { beams_ones(os, 10); }},
         {"pieces-1000x1000-mixed", pieces_mixed},
