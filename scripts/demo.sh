@@ -7,27 +7,18 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 bin=build/bin
 
-built() { [[ -x $bin/$1 ]] || { printf '(%s is not built yet)\n\n' "$1"; return 1; }; }
-
 # show PROGRAM INPUT: runs one program on one input, both output streams shown.
 show() {
   local program=$1 input=$2
-  built "$program" || return 0
   printf '$ printf %q | %s\n' "$input" "$program"
   printf '%s' "$input" | "$bin/$program" 2>&1
   printf '\n'
 }
 
 echo "== Tile puzzle: a generated instance piped into the solvers"
-puzzle=$'6 8\n..1b..1a..1b..1a\n1a2b..2a1b..2b1a\n..1a..1b..1a..1b\n1b..2a1b..1a2b..\n..1a..1b..1a..1b\n1a1b..2a2b..1a1b\n'
-if [[ -x $bin/tiles-maker ]]; then
-  echo '$ tiles-maker demo 6 8 14'
-  puzzle=$("$bin/tiles-maker" demo 6 8 14)$'\n'
-  printf '%s' "$puzzle"
-else
-  echo "(tiles-maker is not built yet; a bundled instance instead)"
-fi
-echo
+echo '$ tiles-maker e 6 8 16'
+puzzle=$("$bin/tiles-maker" e 6 8 16)$'\n'
+printf '%s\n' "$puzzle"
 for solver in tiles-layered tiles-picture tiles-augment tiles-tally; do
   show "$solver" "$puzzle"
 done
@@ -62,3 +53,7 @@ done
 
 echo "== Word ending"
 show word-tail $'4 bees\n'
+
+echo "== A stress run: every beam solver on 200 generated grids"
+echo '$ stress beams --runs 200'
+"$bin/stress" beams --runs 200 2>/dev/null
