@@ -118,7 +118,7 @@ TEST(FamilyCross, LongestRisingChain) {
 
 // The container solvers would copy sets about n * n / 2 times here.
 TEST(FamilyCross, LongestFallingChain) {
-    for (const std::string& program : {"family-matrix", "family-components"}) {
+    for (const char* program : {"family-matrix", "family-components"}) {
         const auto run = testing_suite::run_program(program, chain(1015, false));
         EXPECT_EQ(run.out, "1014\n") << program;
         EXPECT_EQ(run.status, 0) << program;

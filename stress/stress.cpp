@@ -1,13 +1,12 @@
 // Runs every solver of a task on generated inputs, applies the task's agreement
 // rule, and keeps the first input on which the solvers disagree.
 
+#include "common/child_process.hpp"
 #include "common/fail.hpp"
 #include "stress/keep.hpp"
 #include "stress/options.hpp"
 #include "stress/progress.hpp"
-#include "stress/runner.hpp"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -56,9 +55,8 @@ Disagreement abnormal_end(const std::vector<Outcome>& outcomes, double limit) {
 Outcome run_named(const fs::path& bin, const std::string& program, const std::vector<std::string>& args,
                   const std::string& input, double limit) {
     try {
-        Outcome outcome = run_child((bin / program).string(), args, input, limit);
-        outcome.solver = program;
-        return outcome;
+        ChildRun run = run_child((bin / program).string(), args, input, limit);
+        return Outcome{program, std::move(run.out), std::move(run.err), run.status, run.timed_out, run.seconds};
     } catch (const std::exception& error) {
         fail(error.what());
     }
@@ -123,8 +121,6 @@ int stress_runs(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A solver that stops reading its input must not end the stress run.
-    signal(SIGPIPE, SIG_IGN);
     try {
         return stress_runs(read_options(argc, argv));
     } catch (const std::bad_alloc&) {

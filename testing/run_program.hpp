@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include "common/child_process.hpp"
+
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace testing_suite {
 
-struct Run {
-    std::string out;  // standard output
-    std::string err;  // standard error
-    int status = -1;  // exit status, or 128 + signal number when killed
-};
+// out, err, status (128 + signal number when killed; 137 after the limit below).
+using Run = ChildRun;
+
+// Every program of the suite ends within seconds on a test's input; one that
+// runs past this is stuck and is killed.
+inline constexpr double run_limit_seconds = 120;
 
 // Path of a deliverable in the build's bin/ folder.
 std::string program_path(const std::string& program);

@@ -1,4 +1,4 @@
-#include "stress/runner.hpp"
+#include "common/child_process.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -7,14 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
 
 extern char** environ;
-
-namespace stress {
 
 namespace {
 
@@ -63,9 +62,10 @@ struct Spawn {
 
 }  // namespace
 
-Outcome run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                  double limit_seconds) {
+ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                   double limit_seconds) {
     using clock = std::chrono::steady_clock;
+    signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -83,7 +83,7 @@ Outcome run_child(const std::string& path, const std::vector<std::string>& args,
     fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
     if (input.empty()) in.close_write();
 
-    Outcome outcome;
+    ChildRun outcome;
     std::size_t written = 0;
     char buffer[1 << 16];
     // Input and both outputs are served together, so that no pipe fills up
@@ -125,5 +125,3 @@ Outcome run_child(const std::string& path, const std::vector<std::string>& args,
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
 }
-
-}  // namespace stress

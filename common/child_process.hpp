@@ -1,0 +1,23 @@
+#pragma once
+// Runs one program as a child process: feeds it its input, collects both
+// outputs byte for byte and its exit status, and times it. The test harness
+// and the stress tool both run the suite's programs through it.
+
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    std::string out;         // standard output
+    std::string err;         // standard error
+    int status = -1;         // exit status, or 128 + signal number when killed
+    bool timed_out = false;  // killed after running past the time limit
+    double seconds = 0;      // wall time
+};
+
+// Runs `path` with `args` and `input` on standard input; a child still running
+// after `limit_seconds` is killed together with any process it started. From
+// the first call on, this process ignores SIGPIPE (a child that stops reading
+// its input must not end the caller); the child gets the default. Throws
+// std::runtime_error when the program cannot be started.
+ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                   double limit_seconds);
