@@ -72,15 +72,21 @@ const std::vector<Row> rows = {
     {"more_sets_than_graph", {"family-components"}, "1016 1\n", "", "n = 1016 exceeds the 1015 sets the graph holds"},
     {"more_sets_than_graph", {"family-matrix", "family-ordered", "family-hashed"}, "1016 1\n" + repeated("1 1\n", 1016),
      "0\n"},
-    // Tables no memory can hold.
+};
+
+// Tables no memory can hold.
+const std::vector<Row> beyond_memory = {
     {"membership_table_too_large", counting, "1000 2000000000\n", "",
      "cannot allocate the membership table of 1000 by 2000000000 integers"},
     {"family_too_large", containers, "2147483647 1\n", "", "out of memory"},
+    // A million empty sets fit, but their intersection table does not.
+    {"intersection_table_too_large", {"family-matrix"}, "1000000 0\n" + repeated("0\n", 1000000), "",
+     "cannot allocate the intersection table of 1000000 by 1000000 integers"},
 };
 
-std::vector<std::pair<std::string, Case>> cases() {
+std::vector<std::pair<std::string, Case>> cases(const std::vector<Row>& table) {
     std::vector<std::pair<std::string, Case>> result;
-    for (const Row& row : rows)
+    for (const Row& row : table)
         for (const std::string& program : row.programs) {
             std::string name = row.name + "_" + program;
             for (char& c : name)
@@ -96,15 +102,17 @@ class Family : public ::testing::TestWithParam<std::pair<std::string, Case>> {};
 
 TEST_P(Family, PrintsExactly) { testing_suite::expect_case(GetParam().first, GetParam().second); }
 
-INSTANTIATE_TEST_SUITE_P(Table, Family, ::testing::ValuesIn(cases()),
+INSTANTIATE_TEST_SUITE_P(Table, Family, ::testing::ValuesIn(cases(rows)),
                          [](const auto& info) { return info.param.second.name; });
 
-// A million empty sets fit, but their intersection table does not.
-TEST(FamilyTables, IntersectionTableTooLarge) {
-    const auto run = testing_suite::run_program("family-matrix", "1000000 0\n" + repeated("0\n", 1000000));
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "family-matrix: error: cannot allocate the intersection table of 1000000 by 1000000 integers\n");
-    EXPECT_EQ(run.status, 1);
+class FamilyBeyondMemory : public Family {};
+
+TEST_P(FamilyBeyondMemory, PrintsExactly) {
+    SKIP_IN_SANITIZER_BUILD();
+    testing_suite::expect_case(GetParam().first, GetParam().second);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, FamilyBeyondMemory, ::testing::ValuesIn(cases(beyond_memory)),
+                         [](const auto& info) { return info.param.second.name; });
 
 }  // namespace

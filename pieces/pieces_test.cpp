@@ -130,9 +130,7 @@ void expect_allocation_failure(const std::string& program, const std::string& n,
 }
 
 TEST(PiecesMemory, BoardBeyondMemory) {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the sanitizer's operator new ends the process itself instead of throwing";
-#endif
+    SKIP_IN_SANITIZER_BUILD();
     for (const char* program : {"pieces-marks", "pieces-memo"}) {
         expect_allocation_failure(program, "1", "500000000");
         expect_allocation_failure(program, "300000000", "0");

@@ -27,6 +27,15 @@ std::string program_path(const std::string& program);
 Run run_program(const std::string& program, const std::string& input,
                 const std::vector<std::string>& args = {});
 
+// AddressSanitizer's operator new ends the process with its own report instead
+// of throwing std::bad_alloc, so a test of a failed allocation runs only in the
+// normal build.
+#ifdef __SANITIZE_ADDRESS__
+#define SKIP_IN_SANITIZER_BUILD() GTEST_SKIP() << "the sanitizer's operator new does not throw"
+#else
+#define SKIP_IN_SANITIZER_BUILD() static_cast<void>(0)
+#endif
+
 // One row of an end-to-end table.
 struct Case {
     std::string name;

@@ -143,7 +143,19 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"negative_columns_drawn_k", "", "5 -1\n", empty_range, 3, {"s", "5", "-1"}},
         Case{"negative_k", "", "3 3\n", "FAIL the bridge count -1 is negative\n", 3, {"s", "3", "3", "-1"}},
         Case{"lowest_k", "", "1 1\n", "FAIL the bridge count -2147483648 is negative\n", 3, {"s", "1", "1", "-2147483648"}},
-        Case{"negative_k_no_columns", "", "4 0\n", empty_range, 3, {"s", "4", "0", "-1"}},
+        Case{"negative_k_no_columns", "", "4 0\n", empty_range, 3, {"s", "4", "0", "-1"}}),
+    [](const auto& info) { return info.param.name; });
+
+class MakerBeyondMemory : public MakerOutside {};
+
+TEST_P(MakerBeyondMemory, FailsThroughTestlibsPath) {
+    SKIP_IN_SANITIZER_BUILD();
+    testing_suite::expect_case("tiles-maker", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MakerBeyondMemory,
+    ::testing::Values(
         Case{"beyond_memory", "", "1000000 1000000\n",
              "FAIL not enough memory for a grid of 1000000 rows and 1000000 columns\n", 3, {"s", "1000000", "1000000", "1"}},
         Case{"beyond_a_vector", "", "2147483647 2147483647\n",
