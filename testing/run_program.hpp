@@ -15,9 +15,10 @@ namespace testing_suite {
 // out, err, status (128 + signal number when killed; 137 after the limit below).
 using Run = ChildRun;
 
-// Every program of the suite ends within seconds on a test's input; one that
-// runs past this is stuck and is killed.
-inline constexpr double run_limit_seconds = 120;
+// A program still running after this is stuck and is killed (status 137). It
+// matches CTest's limit per test: a stress run over hundreds of inputs in the
+// sanitizer build takes minutes.
+inline constexpr double run_limit_seconds = 600;
 
 // Path of a deliverable in the build's bin/ folder.
 std::string program_path(const std::string& program);
