@@ -1,11 +1,13 @@
 // suite-bench: times every program of the suite on its benchmark inputs and
 // writes a table of medians (wall and user time, peak resident memory).
 //
-//   suite-bench --bin DIR --cache DIR [--runs R] [--out FILE] [NAME-FILTER]
+//   suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [NAME-FILTER]
 //
 // Inputs are made once into the cache folder; each program runs once to warm
 // up, then R times, with the input file on standard input and both output
-// streams sent to /dev/null.
+// streams sent to /dev/null. A program whose runs on one input take longer
+// than S seconds in all (default 30) stops after the run that passes S; one
+// whose warm-up alone takes longer counts the warm-up as its only run.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -136,6 +138,7 @@ T median(std::vector<T> values) {
 
 struct Row {
     std::string program, input;
+    int runs;
     double wall, user;
     long peak_kib;
     int status;
@@ -146,6 +149,7 @@ struct Row {
 int main(int argc, char** argv) {
     std::string bin, cache, out, filter;
     int runs = 5;
+    double budget = 30;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -156,9 +160,10 @@ int main(int argc, char** argv) {
         else if (arg == "--cache") cache = value();
         else if (arg == "--out") out = value();
         else if (arg == "--runs") runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--budget") budget = std::atof(value().c_str());
         else filter = arg;
     }
-    if (bin.empty() || cache.empty()) die("usage: suite-bench --bin DIR --cache DIR [--runs R] [--out FILE] [FILTER]");
+    if (bin.empty() || cache.empty()) die("usage: suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [FILTER]");
     mkdir(cache.c_str(), 0755);
 
     std::map<std::string, const bench::Input*> by_name;
@@ -178,18 +183,27 @@ int main(int argc, char** argv) {
                 continue;
             }
             if (path.empty()) path = input_path(bin, cache, input);
-            run_once(exe, path);
             std::vector<double> wall, user;
             std::vector<long> peak;
             int status = 0;
-            for (int r = 0; r < runs; ++r) {
-                Sample s = run_once(exe, path);
+            auto count = [&](const Sample& s) {
                 wall.push_back(s.wall);
                 user.push_back(s.user);
                 peak.push_back(s.peak_kib);
                 status = std::max(status, s.status);
+            };
+            const Sample warm_up = run_once(exe, path);
+            double spent = 0;
+            if (warm_up.wall > budget) {
+                count(warm_up);
+                spent = warm_up.wall;
             }
-            rows.push_back({program, c.input, median(wall), median(user), median(peak), status});
+            while (wall.empty() || (static_cast<int>(wall.size()) < runs && spent <= budget)) {
+                count(run_once(exe, path));
+                spent += wall.back();
+            }
+            rows.push_back({program, c.input, static_cast<int>(wall.size()), median(wall), median(user), median(peak),
+                            status});
             std::cerr << program << " on " << c.input << ": " << median(wall) << " s\n";
         }
     }
@@ -200,12 +214,12 @@ int main(int argc, char** argv) {
         if (!added) it->second = std::min(it->second, r.wall);
     }
     std::ostringstream table;
-    table << "| program | input | wall s (median) | user s (median) | peak MiB | vs fastest sibling | exit |\n"
-          << "|---|---|---:|---:|---:|---:|---:|\n";
+    table << "| program | input | runs | wall s (median) | user s (median) | peak MiB | vs fastest sibling | exit |\n"
+          << "|---|---|---:|---:|---:|---:|---:|---:|\n";
     char line[512];
     for (const auto& r : rows) {
-        std::snprintf(line, sizeof line, "| %s | %s | %.3f | %.3f | %.1f | %.2f | %d |\n", r.program.c_str(),
-                      r.input.c_str(), r.wall, r.user, r.peak_kib / 1024.0,
+        std::snprintf(line, sizeof line, "| %s | %s | %d | %.3f | %.3f | %.1f | %.2f | %d |\n", r.program.c_str(),
+                      r.input.c_str(), r.runs, r.wall, r.user, r.peak_kib / 1024.0,
                       fastest[r.input] > 0 ? r.wall / fastest[r.input] : 1.0, r.status);
         table << line;
     }

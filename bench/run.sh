@@ -21,8 +21,9 @@ build/bench/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/d
        "$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo) memory;" \
        "compiler: $(g++ --version | head -n1); build: Release (-O2)."
   echo
-  echo "Each figure is the median of the counted runs after one warm-up run; peak is"
-  echo "the maximum resident set of the process. Standard output and standard error"
+  echo "Each figure is the median of the counted runs (the runs column) after one"
+  echo "warm-up run: five, or fewer where they pass 30 s in all; a warm-up past 30 s"
+  echo "is the one run. Peak is the maximum resident set of the process. Standard output and standard error"
   echo "go to /dev/null. The last column compares a program with the fastest program"
   echo "of its task on the same input."
   echo
