@@ -11,7 +11,8 @@ namespace bench {
 
 struct Input {
     std::string name;
-    // Writes the input; tiles inputs instead come from the generator's command line.
+    // Writes the input; an input without a writer comes from tiles-maker run
+    // with maker_args.
     std::function<void(std::ostream&)> write;
     std::vector<std::string> maker_args = {};
 };
