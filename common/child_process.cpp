@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,17 @@ struct Pipe {
     void close_write() { close_end(1); }
     void close_end(int k) {
         if (fd[k] >= 0) close(fd[k]), fd[k] = -1;
+    }
+};
+
+// A descriptor that becomes readable when the child has ended.
+struct ChildEnd {
+    int fd;
+    explicit ChildEnd(pid_t pid) : fd(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))) {}
+    ChildEnd(const ChildEnd&) = delete;
+    ChildEnd& operator=(const ChildEnd&) = delete;
+    ~ChildEnd() {
+        if (fd >= 0) close(fd);
     }
 };
 
@@ -82,22 +94,31 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     in.close_read(), out.close_write(), err.close_write();
     fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
     if (input.empty()) in.close_write();
+    const ChildEnd child_end(pid);
+    if (child_end.fd < 0) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        throw std::runtime_error("cannot watch " + path + ": " + std::strerror(errno));
+    }
 
     ChildRun outcome;
     std::size_t written = 0;
+    bool ended = false;
     char buffer[1 << 16];
-    // Input and both outputs are served together, so that no pipe fills up
-    // while the child waits on another.
-    while (out.fd[0] >= 0 || err.fd[0] >= 0) {
+    // Input, both outputs and the child's end are served together, so that no
+    // pipe fills up while the child waits on another, and the time limit holds
+    // for a child that closes its outputs and runs on.
+    while (!ended || out.fd[0] >= 0 || err.fd[0] >= 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
         if (left <= 0) {
             outcome.timed_out = true;
             kill(-pid, SIGKILL);
             break;
         }
-        pollfd fds[3];
+        pollfd fds[4];
         int count = 0;
-        for (auto [fd, events] : {std::pair{in.fd[1], POLLOUT}, {out.fd[0], POLLIN}, {err.fd[0], POLLIN}})
+        for (auto [fd, events] : {std::pair{in.fd[1], POLLOUT}, {out.fd[0], POLLIN}, {err.fd[0], POLLIN},
+                                  {ended ? -1 : child_end.fd, POLLIN}})
             if (fd >= 0) fds[count++] = {fd, static_cast<short>(events), 0};
         if (poll(fds, count, static_cast<int>(std::min<long long>(left, 1000))) < 0) {
             check(errno == EINTR, "poll");
@@ -106,15 +127,24 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
         for (int k = 0; k < count; ++k) {
             if (fds[k].revents == 0) continue;
             const int fd = fds[k].fd;
-            if (fd == in.fd[1]) {
+            if (fd == child_end.fd) {
+                ended = true;
+            } else if (fd == in.fd[1]) {
                 const ssize_t n = write(fd, input.data() + written, input.size() - written);
                 if (n > 0) written += static_cast<std::size_t>(n);
                 if (n < 0 && errno != EAGAIN && errno != EINTR) written = input.size();  // the child closed its input
                 if (written == input.size()) in.close_write();
             } else {
+                std::string& sink = fd == out.fd[0] ? outcome.out : outcome.err;
                 const ssize_t n = read(fd, buffer, sizeof buffer);
-                if (n > 0) (fd == out.fd[0] ? outcome.out : outcome.err).append(buffer, static_cast<std::size_t>(n));
+                if (n > 0) sink.append(buffer, static_cast<std::size_t>(n));
                 else if (n == 0 || errno != EINTR) (fd == out.fd[0] ? out : err).close_read();
+                if (sink.size() > output_limit_bytes) {
+                    outcome.too_much_output = true;
+                    kill(-pid, SIGKILL);
+                    out.close_read(), err.close_read();
+                    break;
+                }
             }
         }
     }

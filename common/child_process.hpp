@@ -3,19 +3,26 @@
 // outputs byte for byte and its exit status, and times it. The test harness
 // and the stress tool both run the suite's programs through it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+// A child that writes more than this to one stream is killed: no output of the
+// suite comes near it, and an endless writer must not exhaust the caller.
+inline constexpr std::size_t output_limit_bytes = std::size_t{64} << 20;
+
 struct ChildRun {
-    std::string out;         // standard output
-    std::string err;         // standard error
-    int status = -1;         // exit status, or 128 + signal number when killed
-    bool timed_out = false;  // killed after running past the time limit
-    double seconds = 0;      // wall time
+    std::string out;               // standard output
+    std::string err;               // standard error
+    int status = -1;               // exit status, or 128 + signal number when killed
+    bool timed_out = false;        // killed after running past the time limit
+    bool too_much_output = false;  // killed after passing output_limit_bytes on one stream
+    double seconds = 0;            // wall time
 };
 
 // Runs `path` with `args` and `input` on standard input; a child still running
-// after `limit_seconds` is killed together with any process it started. From
+// after `limit_seconds`, even one that has closed its outputs, is killed
+// together with any process it started. From
 // the first call on, this process ignores SIGPIPE (a child that stops reading
 // its input must not end the caller); the child gets the default. Throws
 // std::runtime_error when the program cannot be started.

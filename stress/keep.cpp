@@ -28,6 +28,7 @@ void write_file(const fs::path& path, const std::string& bytes) {
 
 std::string status_text(const Outcome& outcome) {
     if (outcome.timed_out) return "stopped after the time limit";
+    if (outcome.too_much_output) return "stopped after too much output";
     return "exit status " + std::to_string(outcome.status);
 }
 

@@ -32,7 +32,7 @@ fs::path default_bin() {
 
 void require_programs(const fs::path& bin, const std::vector<std::string>& programs) {
     for (const auto& program : programs)
-        if (access((bin / program).c_str(), X_OK) != 0)
+        if (!fs::is_regular_file(bin / program) || access((bin / program).c_str(), X_OK) != 0)
             fail("no program " + program + " in " + bin.string());
 }
 
@@ -45,6 +45,8 @@ std::string first_line(const std::string& text) {
 Disagreement abnormal_end(const std::vector<Outcome>& outcomes, double limit) {
     for (const Outcome& outcome : outcomes) {
         if (outcome.timed_out) return outcome.solver + " runs past the " + std::to_string(int(limit)) + " s limit";
+        if (outcome.too_much_output)
+            return outcome.solver + " writes more than " + std::to_string(output_limit_bytes >> 20) + " MiB to one stream";
         if (outcome.status != 0)
             return outcome.solver + " exits with status " + std::to_string(outcome.status) +
                    (outcome.err.empty() ? "" : ": " + first_line(outcome.err));
@@ -56,7 +58,8 @@ Outcome run_named(const fs::path& bin, const std::string& program, const std::ve
                   const std::string& input, double limit) {
     try {
         ChildRun run = run_child((bin / program).string(), args, input, limit);
-        return Outcome{program, std::move(run.out), std::move(run.err), run.status, run.timed_out, run.seconds};
+        return Outcome{program, std::move(run.out), std::move(run.err), run.status,
+                       run.timed_out, run.seconds, run.too_much_output};
     } catch (const std::exception& error) {
         fail(error.what());
     }
@@ -84,6 +87,13 @@ int stress_runs(const Options& options) {
     std::vector<std::string> programs = task.solvers;
     if (task.name == "tiles") programs.push_back("tiles-maker");
     require_programs(bin, programs);
+    // A --keep folder that cannot be made must not wait for the first finding.
+    if (!options.keep.empty()) {
+        std::error_code error;
+        fs::create_directories(options.keep, error);
+        if (error || !fs::is_directory(options.keep))
+            fail("cannot use " + options.keep + " as the --keep folder" + (error ? ": " + error.message() : ""));
+    }
     const double limit = time_limit(options.size);
     Progress progress(task.name, options.runs, isatty(STDERR_FILENO));
     std::map<std::string, std::vector<double>> times;

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unknown_size", "", "", "stress: error: --size is small, medium or large, not 'huge'\n", 1,
              {"tone", "--size", "huge"}},
         Case{"empty_keep", "", "", "stress: error: --keep needs a folder\n", 1, {"tone", "--keep", ""}},
+        Case{"keep_not_a_folder", "", "",
+             "stress: error: cannot use /dev/null as the --keep folder: Not a directory\n", 1,
+             {"beams", "--keep", "/dev/null"}},
         Case{"missing_solvers", "", "", "stress: error: no program tiles-layered in /nonexistent\n", 1,
              {"tiles", "--bin", "/nonexistent"}}),
     [](const auto& info) { return info.param.name; });
@@ -132,14 +135,28 @@ TEST_F(FakeBin, ReportsASolverThatFails) {
     EXPECT_EQ(read_file(root / "stress-pieces-1-1-2" / "pieces-memo.err"), "pieces-memo: error: broken\n");
 }
 
-// The hanging script's own child holds the output pipe open: the whole process group must go.
+// A hanging script whose own child holds the output pipe open (the whole process
+// group must go), and one that closes its outputs and runs on.
 TEST_F(FakeBin, StopsASolverThatHangs) {
     link_real("pieces-marks");
-    script("pieces-memo", "sleep 60; echo 0");
+    for (const char* body : {"sleep 60; echo 0", "exec >&- 2>&-; exec sleep 60"}) {
+        script("pieces-memo", body);
+        auto run = run_program("stress", "", {"pieces", "--bin", bin, "--keep", keep});
+        EXPECT_EQ(run.out, "run 1: pieces-memo runs past the 10 s limit; kept in " + keep.string() +
+                               "; repeat: stress pieces --runs 1 --seed 1 --size small --bin " + bin.string() + "\n")
+            << body;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST_F(FakeBin, StopsASolverThatWritesWithoutEnd) {
+    link_real("pieces-marks");
+    script("pieces-memo", "cat >/dev/null; exec yes 0");
     auto run = run_program("stress", "", {"pieces", "--bin", bin, "--keep", keep});
-    EXPECT_EQ(run.out, "run 1: pieces-memo runs past the 10 s limit; kept in " + keep.string() +
+    EXPECT_EQ(run.out, "run 1: pieces-memo writes more than 64 MiB to one stream; kept in " + keep.string() +
                            "; repeat: stress pieces --runs 1 --seed 1 --size small --bin " + bin.string() + "\n");
     EXPECT_EQ(run.status, 1);
+    EXPECT_NE(read_file(keep / "summary.txt").find("pieces-memo: stopped after too much output"), std::string::npos);
 }
 
 TEST_F(FakeBin, SummarisesRunsThatAgree) {

@@ -25,6 +25,7 @@ struct Outcome {
     int status = 0;          // exit status, or 128 + signal number
     bool timed_out = false;  // killed after running past the time limit
     double seconds = 0;
+    bool too_much_output = false;  // killed after writing more than output_limit_bytes to one stream
 };
 
 // A disagreement is described in one phrase that names the solvers at odds.
