@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"no_rows_of_five", "0 5\n", "0\n"},
         Answer{"negative_sizes", "-1 -1\n5 1 1\n", "0\n"},
         Answer{"zero_beside_huge", "0 2147483647\n", "0\n"},
+        Answer{"huge_beside_zero", "2147483647 0\n", "0\n"},
+        Answer{"huge_beside_negative", "2147483647 -1\n", "0\n"},
         // Numbers missing at the end read as 0.
         Answer{"input_ends_early", "3 3\n1\n", "1\n"},
         Answer{"six_rows", "6 1\n", "", too_large("6", "1")},

@@ -44,6 +44,9 @@ void read_task() {
     std::ios::sync_with_stdio(false);
     std::cin >> n >> m;
     check_fits();
+    // With a size of 0 or below no value is read and the answer is 0: no pass
+    // need walk the other size, however large.
+    if (n <= 0 || m <= 0) n = m = 0;
     const bool transposed = m == 5;
     // Once a read fails, the numbers not read keep the zeros the tables start
     // with.

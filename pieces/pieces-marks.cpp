@@ -1,12 +1,13 @@
 // pieces-marks: answers each piece from a table that counts the 3 by 3 blocks
 // of the board by their block code, a base-5 number of nine cell values.
 #include <set>
-#include <vector>
 
 #include "pieces/task.hpp"
 
 // cmat[c]: how many blocks have the block code c. Nine base-5 digits, plus slack.
-std::vector<int> cmat(1953140);
+// A static array needs no allocation, so a process short of memory cannot fail
+// before main.
+int cmat[1953140];
 
 namespace {
 

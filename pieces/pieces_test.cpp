@@ -120,10 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"largest_board_without_rows", "0 1073741821\n0\n", ""})),
     case_name);
 
-// A board that cannot be allocated, under a memory limit small enough to hit.
+// Under a memory limit of 256 MiB, small enough to hit.
+testing_suite::Run run_in_256_mib(const std::string& program, const std::string& input) {
+    return testing_suite::run_program("/bin/sh", input,
+                                      {"-c", "ulimit -v 262144 && exec " + testing_suite::program_path(program)});
+}
+
 void expect_allocation_failure(const std::string& program, const std::string& n, const std::string& m) {
-    const auto run = testing_suite::run_program(
-        "/bin/sh", n + " " + m + "\n", {"-c", "ulimit -v 262144 && exec " + testing_suite::program_path(program)});
+    const auto run = run_in_256_mib(program, n + " " + m + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, program + ": error: cannot allocate a board of " + n + " by " + m + "\n");
     EXPECT_EQ(run.status, 1);
@@ -133,7 +137,18 @@ TEST(PiecesMemory, BoardBeyondMemory) {
     SKIP_IN_SANITIZER_BUILD();
     for (const char* program : {"pieces-marks", "pieces-memo"}) {
         expect_allocation_failure(program, "1", "500000000");
-        expect_allocation_failure(program, "300000000", "0");
+        expect_allocation_failure(program, "30000", "10000");
+    }
+}
+
+// A board without columns has no row to hold, however tall.
+TEST(PiecesMemory, TallBoardWithoutColumns) {
+    SKIP_IN_SANITIZER_BUILD();
+    for (const char* program : {"pieces-marks", "pieces-memo"}) {
+        const auto run = run_in_256_mib(program, "100000000 0\n1\n000000000\n");
+        EXPECT_EQ(run.out, "200000004\n") << program;
+        EXPECT_EQ(run.err, "") << program;
+        EXPECT_EQ(run.status, 0) << program;
     }
 }
 

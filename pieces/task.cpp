@@ -48,8 +48,9 @@ Board allocate_board(int n, int m) {
         fail("a board of " + size + " is too large: (n + 2) times (m + 2) is beyond " +
              std::to_string(INT_MAX));
     try {
-        // Row by row: a board without rows allocates nothing, however wide.
-        Board board{n, m, Grid(n)};
+        // Row by row: a board without rows allocates nothing, however wide, and
+        // one without columns no rows, however tall (no row is ever read).
+        Board board{n, m, Grid(m == 0 ? 0 : n)};
         for (auto& row : board.cells) row.resize(m);
         return board;
     } catch (const std::bad_alloc&) {

@@ -18,9 +18,11 @@
 const int N = 1000015;
 
 // The per-command tables, N entries each whatever the length of the script.
-std::vector<char> commands(N);
-std::vector<std::string> suffix(N);  // printed right after its command
-std::vector<int> tally(N);           // 1 for a command with comment text, then running totals
+// Static arrays: they need no allocation, so a process short of memory cannot
+// fail before main.
+char commands[N];
+std::string suffix[N];  // printed right after its command
+int tally[N];           // 1 for a command with comment text, then running totals
 
 bool is_command(char c) {
     switch (c) {
@@ -117,7 +119,7 @@ int main() {
     try {
         const std::string script = read_script();
         int count = scan(script);
-        std::partial_sum(tally.begin(), tally.begin() + count, tally.begin());
+        std::partial_sum(tally, tally + count, tally);
         write_layout(count, bracket_pass(count));
     } catch (const std::bad_alloc&) {
         fail("out of memory");
