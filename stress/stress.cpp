@@ -57,9 +57,7 @@ Disagreement abnormal_end(const std::vector<Outcome>& outcomes, double limit) {
 Outcome run_named(const fs::path& bin, const std::string& program, const std::vector<std::string>& args,
                   const std::string& input, double limit) {
     try {
-        ChildRun run = run_child((bin / program).string(), args, input, limit);
-        return Outcome{program, std::move(run.out), std::move(run.err), run.status,
-                       run.timed_out, run.seconds, run.too_much_output};
+        return Outcome{run_child((bin / program).string(), args, input, limit), program};
     } catch (const std::exception& error) {
         fail(error.what());
     }

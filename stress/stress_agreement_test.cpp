@@ -22,7 +22,7 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 std::string finding_of(const Task& task, const Row& row) {
     std::vector<Outcome> outcomes;
     for (std::size_t k = 0; k < task.solvers.size(); ++k)
-        outcomes.push_back({task.solvers[k], row.outs[k], k < row.errs.size() ? row.errs[k] : ""});
+        outcomes.push_back({{row.outs[k], k < row.errs.size() ? row.errs[k] : "", 0}, task.solvers[k]});
     return task.agree(row.input, outcomes).value_or("");
 }
 

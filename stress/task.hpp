@@ -2,6 +2,7 @@
 // What a stress run works with: a generated test, the solvers' outcomes on it,
 // and a task's agreement rule over those outcomes.
 
+#include "common/child_process.hpp"
 #include "stress/random.hpp"
 #include "stress/size.hpp"
 
@@ -18,14 +19,9 @@ struct Test {
     std::vector<std::string> excluded;    // solvers whose own limits the input exceeds
 };
 
-struct Outcome {
+// One solver's run: what it wrote, how it ended, how long it took.
+struct Outcome : ChildRun {
     std::string solver;
-    std::string out;
-    std::string err;
-    int status = 0;          // exit status, or 128 + signal number
-    bool timed_out = false;  // killed after running past the time limit
-    double seconds = 0;
-    bool too_much_output = false;  // killed after writing more than output_limit_bytes to one stream
 };
 
 // A disagreement is described in one phrase that names the solvers at odds.
