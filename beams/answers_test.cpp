@@ -36,7 +36,7 @@ std::string too_large(const std::string& rows, const std::string& columns) {
 
 INSTANTIATE_TEST_SUITE_P(
     beams, BeamAnswers,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Answer>{
         Answer{"square_every_order", "2 2\n1 1\n1 1\n1 4\n", "64\n"},
         Answer{"square_pairs", "2 2\n1 1\n1 1\n2 2\n", "12\n"},
         // The end dots are joined only over a used middle dot.
@@ -75,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"six_rows", "6 1\n", "", too_large("6", "1")},
         Answer{"six_columns", "1 6\n", "", too_large("1", "6")},
         Answer{"five_rows_of_five", "5 5\n" + ones_5x4 + "1 1 1 1 1\n1 0\n", "", too_large("5", "5")},
-        Answer{"huge_rows_of_five", "2147483647 5\n", "", too_large("2147483647", "5")}),
+        Answer{"huge_rows_of_five", "2147483647 5\n", "", too_large("2147483647", "5")},
+}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

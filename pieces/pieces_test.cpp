@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, PiecesTable,
     ::testing::Combine(
         both,
-        ::testing::Values(
+        ::testing::ValuesIn(std::vector<Case>{
             Case{"worked_example", board + "5\n100000000\n110000000\n000000000\n120000000\n000020010\n",
                  "3\n1\n20\n2\n2\n"},
             Case{"turns_and_shifts_share_an_answer",
@@ -60,14 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"no_pieces", board + "0\n", ""},
             Case{"no_rows", "0 3\n3\n100000000\n000000000\n000000000\n", "0\n10\n10\n"},
             Case{"no_columns", "2 0\n2\n000000000\n010000000\n", "8\n0\n"},
-            Case{"no_cells", "0 0\n1\n000000000\n", "4\n"})),
+            Case{"no_cells", "0 0\n1\n000000000\n", "4\n"},
+})),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, PiecesTable,
     ::testing::Combine(
         both,
-        ::testing::Values(
+        ::testing::ValuesIn(std::vector<Case>{
             Case{"empty_input", "", "", "expected the row count", 1},
             Case{"size_not_a_number", "two 3\n", "", "expected the row count", 1},
             Case{"size_beyond_int", "2147483648 1\n", "", "expected the row count", 1},
@@ -87,14 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"no_piece", board + "1\n", "", "input ends before row 1, column 1 of piece 1", 1},
             // The answers before the incomplete piece stay printed.
             Case{"piece_ends_early", board + "3\n100000000\n000000000\n11", "3\n20\n",
-                 "input ends before row 1, column 3 of piece 3", 1})),
+                 "input ends before row 1, column 3 of piece 3", 1},
+})),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, PiecesTable,
     ::testing::Combine(
         ::testing::Values(std::string("pieces-marks")),
-        ::testing::Values(
+        ::testing::ValuesIn(std::vector<Case>{
             Case{"board_digit_beyond_3", "1 2\n14\n0\n", "",
                  "cell '4' at row 1, column 2 of the board is not between '0' and '3'", 1},
             Case{"board_letter", "2 1\n1\na\n0\n", "",
@@ -106,18 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"piece_control_byte", "1 1\n1\n1\n00\x01" "000000\n", "",
                  "cell byte 0x01 at row 1, column 3 of piece 1 is not between '0' and '4'", 1},
             Case{"piece_high_byte", "1 1\n1\n1\n\xC3\xA9" "0000000\n", "",
-                 "cell byte 0xC3 at row 1, column 1 of piece 1 is not between '0' and '4'", 1})),
+                 "cell byte 0xC3 at row 1, column 1 of piece 1 is not between '0' and '4'", 1},
+})),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     AnyCharacter, PiecesTable,
     ::testing::Combine(
         ::testing::Values(std::string("pieces-memo")),
-        ::testing::Values(
+        ::testing::ValuesIn(std::vector<Case>{
             Case{"letters", "2 2\nab\nba\n3\nab0000000\na00000000\n0000000a5\n", "4\n2\n0\n"},
             Case{"high_bytes", "1 2\n\xC3\xA9\n1\n\xC3\xA9" "0000000\n", "1\n"},
             // The largest board without rows: nothing to allocate, no piece to scan.
-            Case{"largest_board_without_rows", "0 1073741821\n0\n", ""})),
+            Case{"largest_board_without_rows", "0 1073741821\n0\n", ""},
+})),
     case_name);
 
 // Under a memory limit of 256 MiB, small enough to hit.

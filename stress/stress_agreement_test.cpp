@@ -39,7 +39,7 @@ TEST_P(TilesRule, Reports) { EXPECT_EQ(finding_of(*task_named("tiles"), GetParam
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TilesRule,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Row>{
         Row{"all_agree", "1 2\n1a1b\n", {yes, yes, yes, yes}, {linked, linked}, ""},
         Row{"unmatched_marks", "1 2\n1a1b\n", {yes, yes, yes, yes}, {row_picture(" 1- 1 "), linked},
             "tiles-layered draws unmatched bridge marks at row 0, column 0"},
@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"augment_draws", "1 2\n1a1b\n", {yes, yes, yes, yes}, {linked, linked, linked},
             "tiles-augment writes to the error stream"},
         Row{"maker_out_of_limits", "1 2\n1a1c\n", {no, no, no, no}, {},
-            "tiles-maker writes an instance outside the limits"}),
+            "tiles-maker writes an instance outside the limits"},
+}),
     [](const auto& info) { return info.param.name; });
 
 // Current form first (nearest, down, up, zero), then the legacy form.
@@ -80,7 +81,7 @@ TEST_P(ToneRule, Reports) { EXPECT_EQ(finding_of(*task_named("tone"), GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ToneRule,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Row>{
         Row{"roundings_of_one_value", "", tone_outs(half, half), {}, ""},
         Row{"forms_may_differ", "", tone_outs(half, {"3\n", "3\n", "3\n", "3\n"}), {}, ""},
         Row{"negative_values_truncate_up", "", tone_outs({"-7\n", "-8\n", "-7\n", "-7\n"}, half), {}, ""},
@@ -94,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
             "the line counts differ: tone-nearest 1, tone-down 1, tone-up 1, tone-zero 1, tone-nearest-legacy 1, "
             "tone-down-legacy 2, tone-up-legacy 1, tone-zero-legacy 1"},
         Row{"not_samples", "", tone_outs({"-1\n", "-1\n", "x\n", "0\n"}, half), {},
-            "tone-up prints something other than sample lines"}),
+            "tone-up prints something other than sample lines"},
+}),
     [](const auto& info) { return info.param.name; });
 
 TEST(IdenticalRule, NamesTheOddSolversAndTheFirstDifferentLine) {

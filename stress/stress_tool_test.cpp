@@ -27,7 +27,7 @@ TEST_P(CommandLine, IsRefused) { testing_suite::expect_case("stress", GetParam()
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CommandLine,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Case>{
         Case{"no_task", "", "", "stress: error: " + usage + "\n", 1, {}},
         Case{"unknown_task", "", "",
              "stress: error: unknown task 'word'; the tasks are tiles, beams, pieces, tape, family, tone\n", 1, {"word"}},
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
              "stress: error: cannot use /dev/null as the --keep folder: Not a directory\n", 1,
              {"beams", "--keep", "/dev/null"}},
         Case{"missing_solvers", "", "", "stress: error: no program tiles-layered in /nonexistent\n", 1,
-             {"tiles", "--bin", "/nonexistent"}}),
+             {"tiles", "--bin", "/nonexistent"}},
+}),
     [](const auto& info) { return info.param.name; });
 
 std::string read_file(const fs::path& path) {

@@ -124,7 +124,7 @@ TEST_P(MakerOutside, FailsThroughTestlibsPath) { testing_suite::expect_case("til
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MakerOutside,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Case>{
         // The seed of an empty command line draws 2 rows, 15 columns and 28 bridges.
         Case{"no_arguments", "", "2 15\n",
              "FAIL 11 of 28 bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n", 3},
@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"negative_columns_drawn_k", "", "5 -1\n", empty_range, 3, {"s", "5", "-1"}},
         Case{"negative_k", "", "3 3\n", "FAIL the bridge count -1 is negative\n", 3, {"s", "3", "3", "-1"}},
         Case{"lowest_k", "", "1 1\n", "FAIL the bridge count -2147483648 is negative\n", 3, {"s", "1", "1", "-2147483648"}},
-        Case{"negative_k_no_columns", "", "4 0\n", empty_range, 3, {"s", "4", "0", "-1"}}),
+        Case{"negative_k_no_columns", "", "4 0\n", empty_range, 3, {"s", "4", "0", "-1"}},
+}),
     [](const auto& info) { return info.param.name; });
 
 class MakerBeyondMemory : public MakerOutside {};
@@ -155,10 +156,11 @@ TEST_P(MakerBeyondMemory, FailsThroughTestlibsPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MakerBeyondMemory,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Case>{
         Case{"beyond_memory", "", "1000000 1000000\n",
              "FAIL not enough memory for a grid of 1000000 rows and 1000000 columns\n", 3, {"s", "1000000", "1000000", "1"}},
         Case{"beyond_a_vector", "", "2147483647 2147483647\n",
              "FAIL not enough memory for a grid of 2147483647 rows and 2147483647 columns\n", 3,
-             {"s", "2147483647", "2147483647", "0"}}),
+             {"s", "2147483647", "2147483647", "0"}},
+}),
     [](const auto& info) { return info.param.name; });

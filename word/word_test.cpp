@@ -8,7 +8,7 @@ TEST_P(WordTail, PrintsExactly) { testing_suite::expect_case("word-tail", GetPar
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordTail,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Case>{
         Case{"last_letter", "5 apple\n", "e\n"},
         Case{"s_ending", "4 bees\n", "es\n"},
         Case{"gas", "3 gas\n", "as\n"},
@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"no_word", "3\n", "", "word-tail: error: expected a length and a word\n", 1},
         Case{"empty_input", "", "", "word-tail: error: expected a length and a word\n", 1},
         Case{"length_not_a_number", "x apple\n", "", "word-tail: error: expected a length and a word\n", 1},
-        Case{"length_beyond_int", "99999999999 apple\n", "", "word-tail: error: expected a length and a word\n", 1}),
+        Case{"length_beyond_int", "99999999999 apple\n", "", "word-tail: error: expected a length and a word\n", 1},
+}),
     [](const auto& info) { return info.param.name; });
 
 TEST(WordTailLong, MillionLetterWord) {

@@ -33,7 +33,7 @@ TEST_P(MakerOptInt, ReadsAsTestlib) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MakerOptInt,
-    ::testing::Values(
+    ::testing::ValuesIn(std::vector<Reading>{
         Reading{"-2147483648", INT32_MIN, ""},
         Reading{"2147483647", INT32_MAX, ""},
         Reading{"-", 0, ""},
@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"+1234567890123456789e-9", 0, integer + "+1234567890123456789e-9' found"},
         Reading{"-1234567890000000000e-10", -123456789, ""},
         Reading{"1.2.3e1", 0, "Opts: expected float number but '1.2.3' found"},
-        Reading{"-+1e1", 0, "Opts: expected float number but '-+1' found"}),
+        Reading{"-+1e1", 0, "Opts: expected float number but '-+1' found"},
+}),
     [](const auto& info) { return "line_" + std::to_string(info.index); });
 
 TEST(MakerCompress, KeepsUpTo64Bytes) {
