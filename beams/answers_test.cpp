@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"row_of_five_slot_order", "1 5\n4 1 -998244354 0 0\n1 2\n", "10\n"},
         Answer{"remainder_truncates", "1 2\n-998244352 3\n1 0\n", "-1996488696\n"},
         Answer{"sum_not_reduced", "1 2\n998244350 998244357\n1 3\n", "1996488683\n"},
-        Answer{"single_dots_sum_plainly", "2 2\n2147483647 2147483647\n2147483647 2147483647\n5 1\n",
-               "8589934588\n"},
+        Answer{"single_dots_sum_plainly", "2 2\n2147483647 2147483647\n2147483647 2147483647\n5 1\n", "8589934588\n"},
         Answer{"no_rows", "0 4\n1 1\n", "0\n"},
         Answer{"no_columns", "3 0\n1 1\n", "0\n"},
         Answer{"no_rows_of_five", "0 5\n", "0\n"},
@@ -76,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         Answer{"six_columns", "1 6\n", "", too_large("1", "6")},
         Answer{"five_rows_of_five", "5 5\n" + ones_5x4 + "1 1 1 1 1\n1 0\n", "", too_large("5", "5")},
         Answer{"huge_rows_of_five", "2147483647 5\n", "", too_large("2147483647", "5")},
-}),
+    }),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

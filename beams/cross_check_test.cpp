@@ -68,7 +68,7 @@ long long all_patterns(const Grid& grid) {
 }
 
 class Draw {
-  public:
+public:
     explicit Draw(unsigned seed) : engine_(seed) {}
     long long in(long long lo, long long hi) {
         return lo + static_cast<long long>(engine_() % static_cast<uint64_t>(hi - lo + 1));
@@ -81,7 +81,7 @@ class Draw {
         return centre[in(0, 5)] + in(-5, 5);
     }
 
-  private:
+private:
     std::mt19937_64 engine_;
 };
 

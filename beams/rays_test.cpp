@@ -32,7 +32,7 @@ TEST(beams_slots, FortyDifferentStepsWithUnitStepsInPlace) {
 
 // Each test starts from the start-up contents and sets its grid's size.
 class beams_rays : public ::testing::Test {
-  protected:
+protected:
     void prepare(int rows, int columns) {
         for (auto& cell : guards::g)
             for (auto& list : cell) list.clear();

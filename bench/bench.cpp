@@ -43,14 +43,21 @@ const std::vector<std::string> family = {"family-matrix", "family-components", "
 const std::vector<std::string> tone = {"tone-nearest", "tone-nearest-legacy"};
 
 const std::vector<Case> cases = {
-    {"tiles-dense-yes", tiles},        {"tiles-dense-no", tiles},
+    {"tiles-dense-yes", tiles},
+    {"tiles-dense-no", tiles},
     {"tiles-maker-40x40", tiles},
-    {"beams-5x4-b0", beams},           {"beams-5x4-b10", beams},
-    {"pieces-1000x1000-mixed", pieces}, {"pieces-1000x1000-empty", pieces},
-    {"pieces-1000x1000-away", pieces}, {"tape-million", tape},
-    {"family-random-1000", family},    {"family-equal-1000", family},
-    {"family-chain-1015", family},     {"tone-sine-1e7", tone},
-    {"tone-square-1e7", tone},         {"word-1e6", {"word-tail"}},
+    {"beams-5x4-b0", beams},
+    {"beams-5x4-b10", beams},
+    {"pieces-1000x1000-mixed", pieces},
+    {"pieces-1000x1000-empty", pieces},
+    {"pieces-1000x1000-away", pieces},
+    {"tape-million", tape},
+    {"family-random-1000", family},
+    {"family-equal-1000", family},
+    {"family-chain-1015", family},
+    {"tone-sine-1e7", tone},
+    {"tone-square-1e7", tone},
+    {"word-1e6", {"word-tail"}},
 };
 
 [[noreturn]] void die(const std::string& what) {
@@ -163,7 +170,8 @@ int main(int argc, char** argv) {
         else if (arg == "--budget") budget = std::atof(value().c_str());
         else filter = arg;
     }
-    if (bin.empty() || cache.empty()) die("usage: suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [FILTER]");
+    if (bin.empty() || cache.empty())
+        die("usage: suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [FILTER]");
     mkdir(cache.c_str(), 0755);
 
     std::map<std::string, const bench::Input*> by_name;
@@ -202,8 +210,8 @@ int main(int argc, char** argv) {
                 count(run_once(exe, path));
                 spent += wall.back();
             }
-            rows.push_back({program, c.input, static_cast<int>(wall.size()), median(wall), median(user), median(peak),
-                            status});
+            rows.push_back(
+                {program, c.input, static_cast<int>(wall.size()), median(wall), median(user), median(peak), status});
             std::cerr << program << " on " << c.input << ": " << median(wall) << " s\n";
         }
     }

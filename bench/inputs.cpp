@@ -132,8 +132,14 @@ void tape_script(std::ostream& os) {
         }
     };
     script += '+';
-    for (int p = 0; p < 100000; ++p) { script += '['; commands(3); }
-    for (int p = 0; p < 100000; ++p) { commands(2); script += ']'; }
+    for (int p = 0; p < 100000; ++p) {
+        script += '[';
+        commands(3);
+    }
+    for (int p = 0; p < 100000; ++p) {
+        commands(2);
+        script += ']';
+    }
     commands(1000015 - 1 - 700000 - 15);
     os << script.size() << '\n' << script << '\n';
 }

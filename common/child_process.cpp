@@ -117,7 +117,9 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
         }
         pollfd fds[4];
         int count = 0;
-        for (auto [fd, events] : {std::pair{in.fd[1], POLLOUT}, {out.fd[0], POLLIN}, {err.fd[0], POLLIN},
+        for (auto [fd, events] : {std::pair{in.fd[1], POLLOUT},
+                                  {out.fd[0], POLLIN},
+                                  {err.fd[0], POLLIN},
                                   {ended ? -1 : child_end.fd, POLLIN}})
             if (fd >= 0) fds[count++] = {fd, static_cast<short>(events), 0};
         if (poll(fds, count, static_cast<int>(std::min<long long>(left, 1000))) < 0) {

@@ -90,7 +90,8 @@ int main() {
     return run_solver([] {
         untie_streams();
         const family_size size = read_family_size();
-        if (size.n > N) fail("n = " + std::to_string(size.n) + " exceeds the " + std::to_string(N) + " sets the graph holds");
+        if (size.n > N)
+            fail("n = " + std::to_string(size.n) + " exceeds the " + std::to_string(N) + " sets the graph holds");
         const counting_tables t = read_counting_tables(size);
         add_containment_edges(t);
         for (int i : unreached_leaders(kosaraju(t.n))) std::cout << i << '\n';

@@ -44,6 +44,6 @@ int read_count(int set) {
 }
 
 void member_missing(int set, int index, int count) {
-    fail("set " + std::to_string(set) + ": member " + std::to_string(index) + " of " +
-         std::to_string(count) + " is missing or not a 32-bit integer");
+    fail("set " + std::to_string(set) + ": member " + std::to_string(index) + " of " + std::to_string(count) +
+         " is missing or not a 32-bit integer");
 }

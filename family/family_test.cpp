@@ -64,13 +64,14 @@ const std::vector<Row> rows = {
     {"sets_missing", all, "3 2\n1 1\n", "", "the count of set 1 is missing or not a 32-bit integer"},
     {"members_missing", all, "2 3\n1 1\n3 1 2", "", "set 1: member 3 of 3 is missing or not a 32-bit integer"},
     {"member_not_a_number", all, "1 3\n2 1 x\n", "", "set 0: member 2 of 2 is missing or not a 32-bit integer"},
-    {"member_beyond_int", all, "1 3\n1 99999999999\n", "",
-     "set 0: member 1 of 1 is missing or not a 32-bit integer"},
+    {"member_beyond_int", all, "1 3\n1 99999999999\n", "", "set 0: member 1 of 1 is missing or not a 32-bit integer"},
     {"count_beyond_input", all, "1 3\n2147483647 1 2\n", "",
      "set 0: member 3 of 2147483647 is missing or not a 32-bit integer"},
     // The graph has room for 1015 sets; the other solvers take more.
     {"more_sets_than_graph", {"family-components"}, "1016 1\n", "", "n = 1016 exceeds the 1015 sets the graph holds"},
-    {"more_sets_than_graph", {"family-matrix", "family-ordered", "family-hashed"}, "1016 1\n" + repeated("1 1\n", 1016),
+    {"more_sets_than_graph",
+     {"family-matrix", "family-ordered", "family-hashed"},
+     "1016 1\n" + repeated("1 1\n", 1016),
      "0\n"},
 };
 
@@ -80,7 +81,10 @@ const std::vector<Row> beyond_memory = {
      "cannot allocate the membership table of 1000 by 2000000000 integers"},
     {"family_too_large", containers, "2147483647 1\n", "", "out of memory"},
     // A million empty sets fit, but their intersection table does not.
-    {"intersection_table_too_large", {"family-matrix"}, "1000000 0\n" + repeated("0\n", 1000000), "",
+    {"intersection_table_too_large",
+     {"family-matrix"},
+     "1000000 0\n" + repeated("0\n", 1000000),
+     "",
      "cannot allocate the intersection table of 1000000 by 1000000 integers"},
 };
 

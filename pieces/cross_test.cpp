@@ -27,8 +27,7 @@ Piece shifted(const Piece& p, int dr, int dc) {
     Piece s(9, '0');
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            if (r + dr >= 0 && r + dr < 3 && c + dc >= 0 && c + dc < 3)
-                s[3 * (r + dr) + c + dc] = p[3 * r + c];
+            if (r + dr >= 0 && r + dr < 3 && c + dc >= 0 && c + dc < 3) s[3 * (r + dr) + c + dc] = p[3 * r + c];
     return s;
 }
 

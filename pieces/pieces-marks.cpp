@@ -21,8 +21,7 @@ int block_code(const Board& board, int r, int c) {
         for (int dc = 0; dc < 3; ++dc) {
             const int i = r + dr;
             const int j = c + dc;
-            if (i >= 0 && i < board.n && j >= 0 && j < board.m)
-                code += value(board.cells[i][j]) * weight;
+            if (i >= 0 && i < board.n && j >= 0 && j < board.m) code += value(board.cells[i][j]) * weight;
             weight *= 5;
         }
     return code;

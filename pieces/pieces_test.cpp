@@ -40,28 +40,27 @@ const auto both = ::testing::Values(std::string("pieces-marks"), std::string("pi
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PiecesTable,
-    ::testing::Combine(
-        both,
-        ::testing::ValuesIn(std::vector<Case>{
-            Case{"worked_example", board + "5\n100000000\n110000000\n000000000\n120000000\n000020010\n",
-                 "3\n1\n20\n2\n2\n"},
-            Case{"turns_and_shifts_share_an_answer",
-                 board + "6\n120000000\n000000012\n001002000\n000021000\n200100000\n010020000\n",
-                 "2\n2\n2\n2\n2\n2\n"},
-            Case{"any_whitespace_between_cells", "2\n3 1 2\t0\n\n0 1\r\n1\n2\n1 0 0\n000\n\v\f000\n000000000",
-                 "3\n20\n"},
-            // Typed in the corner or away from it, repeated, answered 0: each
-            // prints what a fresh count would.
-            Case{"repeats_turns_and_zero_answers",
-                 board + "13\n120000000\n100200000\n000000012\n000000012\n300000000\n300000000\n"
-                         "000000000\n000000000\n010100000\n001010000\n100010000\n000011010\n000011010\n",
-                 "2\n2\n2\n2\n0\n0\n20\n20\n1\n1\n1\n0\n0\n"},
-            Case{"a_4_never_matches", board + "2\n400000000\n140000000\n", "0\n0\n"},
-            Case{"no_pieces", board + "0\n", ""},
-            Case{"no_rows", "0 3\n3\n100000000\n000000000\n000000000\n", "0\n10\n10\n"},
-            Case{"no_columns", "2 0\n2\n000000000\n010000000\n", "8\n0\n"},
-            Case{"no_cells", "0 0\n1\n000000000\n", "4\n"},
-})),
+    ::testing::Combine(both,
+                       ::testing::ValuesIn(std::vector<Case>{
+                           Case{"worked_example", board + "5\n100000000\n110000000\n000000000\n120000000\n000020010\n",
+                                "3\n1\n20\n2\n2\n"},
+                           Case{"turns_and_shifts_share_an_answer",
+                                board + "6\n120000000\n000000012\n001002000\n000021000\n200100000\n010020000\n",
+                                "2\n2\n2\n2\n2\n2\n"},
+                           Case{"any_whitespace_between_cells",
+                                "2\n3 1 2\t0\n\n0 1\r\n1\n2\n1 0 0\n000\n\v\f000\n000000000", "3\n20\n"},
+                           // Typed in the corner or away from it, repeated, answered 0: each
+                           // prints what a fresh count would.
+                           Case{"repeats_turns_and_zero_answers",
+                                board + "13\n120000000\n100200000\n000000012\n000000012\n300000000\n300000000\n"
+                                        "000000000\n000000000\n010100000\n001010000\n100010000\n000011010\n000011010\n",
+                                "2\n2\n2\n2\n0\n0\n20\n20\n1\n1\n1\n0\n0\n"},
+                           Case{"a_4_never_matches", board + "2\n400000000\n140000000\n", "0\n0\n"},
+                           Case{"no_pieces", board + "0\n", ""},
+                           Case{"no_rows", "0 3\n3\n100000000\n000000000\n000000000\n", "0\n10\n10\n"},
+                           Case{"no_columns", "2 0\n2\n000000000\n010000000\n", "8\n0\n"},
+                           Case{"no_cells", "0 0\n1\n000000000\n", "4\n"},
+                       })),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
             Case{"offsets_beyond_int", "46339 46339\n", "",
                  "a board of 46339 by 46339 is too large: (n + 2) times (m + 2) is beyond 2147483647", 1},
             Case{"largest_sizes", "2147483647 2147483647\n", "",
-                 "a board of 2147483647 by 2147483647 is too large: (n + 2) times (m + 2) is beyond 2147483647",
-                 1},
+                 "a board of 2147483647 by 2147483647 is too large: (n + 2) times (m + 2) is beyond 2147483647", 1},
             Case{"board_ends_early", "2 3\n120\n01", "", "input ends before row 2, column 3 of the board", 1},
             Case{"no_piece_count", board, "", "expected the piece count", 1},
             Case{"negative_piece_count", board + "-1\n", "", "piece count -1 is negative", 1},
@@ -89,39 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
             // The answers before the incomplete piece stay printed.
             Case{"piece_ends_early", board + "3\n100000000\n000000000\n11", "3\n20\n",
                  "input ends before row 1, column 3 of piece 3", 1},
-})),
+        })),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, PiecesTable,
-    ::testing::Combine(
-        ::testing::Values(std::string("pieces-marks")),
-        ::testing::ValuesIn(std::vector<Case>{
-            Case{"board_digit_beyond_3", "1 2\n14\n0\n", "",
-                 "cell '4' at row 1, column 2 of the board is not between '0' and '3'", 1},
-            Case{"board_letter", "2 1\n1\na\n0\n", "",
-                 "cell 'a' at row 2, column 1 of the board is not between '0' and '3'", 1},
-            Case{"board_character_below_0", "1 1\n/\n", "",
-                 "cell '/' at row 1, column 1 of the board is not between '0' and '3'", 1},
-            Case{"piece_digit_beyond_4", "1 1\n1\n2\n100000000\n000005000\n", "1\n",
-                 "cell '5' at row 2, column 3 of piece 2 is not between '0' and '4'", 1},
-            Case{"piece_control_byte", "1 1\n1\n1\n00\x01" "000000\n", "",
-                 "cell byte 0x01 at row 1, column 3 of piece 1 is not between '0' and '4'", 1},
-            Case{"piece_high_byte", "1 1\n1\n1\n\xC3\xA9" "0000000\n", "",
-                 "cell byte 0xC3 at row 1, column 1 of piece 1 is not between '0' and '4'", 1},
-})),
+    ::testing::Combine(::testing::Values(std::string("pieces-marks")),
+                       ::testing::ValuesIn(std::vector<Case>{
+                           Case{"board_digit_beyond_3", "1 2\n14\n0\n", "",
+                                "cell '4' at row 1, column 2 of the board is not between '0' and '3'", 1},
+                           Case{"board_letter", "2 1\n1\na\n0\n", "",
+                                "cell 'a' at row 2, column 1 of the board is not between '0' and '3'", 1},
+                           Case{"board_character_below_0", "1 1\n/\n", "",
+                                "cell '/' at row 1, column 1 of the board is not between '0' and '3'", 1},
+                           Case{"piece_digit_beyond_4", "1 1\n1\n2\n100000000\n000005000\n", "1\n",
+                                "cell '5' at row 2, column 3 of piece 2 is not between '0' and '4'", 1},
+                           Case{"piece_control_byte",
+                                "1 1\n1\n1\n00\x01"
+                                "000000\n",
+                                "", "cell byte 0x01 at row 1, column 3 of piece 1 is not between '0' and '4'", 1},
+                           Case{"piece_high_byte",
+                                "1 1\n1\n1\n\xC3\xA9"
+                                "0000000\n",
+                                "", "cell byte 0xC3 at row 1, column 1 of piece 1 is not between '0' and '4'", 1},
+                       })),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     AnyCharacter, PiecesTable,
-    ::testing::Combine(
-        ::testing::Values(std::string("pieces-memo")),
-        ::testing::ValuesIn(std::vector<Case>{
-            Case{"letters", "2 2\nab\nba\n3\nab0000000\na00000000\n0000000a5\n", "4\n2\n0\n"},
-            Case{"high_bytes", "1 2\n\xC3\xA9\n1\n\xC3\xA9" "0000000\n", "1\n"},
-            // The largest board without rows: nothing to allocate, no piece to scan.
-            Case{"largest_board_without_rows", "0 1073741821\n0\n", ""},
-})),
+    ::testing::Combine(::testing::Values(std::string("pieces-memo")),
+                       ::testing::ValuesIn(std::vector<Case>{
+                           Case{"letters", "2 2\nab\nba\n3\nab0000000\na00000000\n0000000a5\n", "4\n2\n0\n"},
+                           Case{"high_bytes",
+                                "1 2\n\xC3\xA9\n1\n\xC3\xA9"
+                                "0000000\n",
+                                "1\n"},
+                           // The largest board without rows: nothing to allocate, no piece to scan.
+                           Case{"largest_board_without_rows", "0 1073741821\n0\n", ""},
+                       })),
     case_name);
 
 // Under a memory limit of 256 MiB, small enough to hit.

@@ -27,8 +27,8 @@ char read_cell(CellRange accepted, int r, int c, const std::string& where) {
     char cell;
     if (!(std::cin >> cell)) fail("input ends before " + place(r, c, where));
     if (cell < accepted.lowest || cell > accepted.highest)
-        fail("cell " + shown(cell) + " at " + place(r, c, where) + " is not between " +
-             shown(accepted.lowest) + " and " + shown(accepted.highest));
+        fail("cell " + shown(cell) + " at " + place(r, c, where) + " is not between " + shown(accepted.lowest) +
+             " and " + shown(accepted.highest));
     return cell;
 }
 
@@ -45,8 +45,7 @@ Board allocate_board(int n, int m) {
     const std::int64_t offsets = (std::int64_t{n} + 2) * (std::int64_t{m} + 2);
     const std::string size = std::to_string(n) + " by " + std::to_string(m);
     if (offsets > INT_MAX)
-        fail("a board of " + size + " is too large: (n + 2) times (m + 2) is beyond " +
-             std::to_string(INT_MAX));
+        fail("a board of " + size + " is too large: (n + 2) times (m + 2) is beyond " + std::to_string(INT_MAX));
     try {
         // Row by row: a board without rows allocates nothing, however wide, and
         // one without columns no rows, however tall (no row is ever read).
@@ -81,8 +80,7 @@ void add_to_answer(int& total, int amount) {
     if (__builtin_add_overflow(total, amount, &total)) throw std::overflow_error("answer");
 }
 
-int answer_pieces(CellRange board_cells, CellRange piece_cells,
-                  const std::function<void(const Board&)>& prepare,
+int answer_pieces(CellRange board_cells, CellRange piece_cells, const std::function<void(const Board&)>& prepare,
                   const std::function<int(const Board&, Grid& piece)>& answer) {
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);
@@ -96,8 +94,7 @@ int answer_pieces(CellRange board_cells, CellRange piece_cells,
             try {
                 std::cout << answer(board, piece) << "\n";
             } catch (const std::overflow_error&) {
-                fail("the answer for piece " + std::to_string(k) + " is beyond " +
-                     std::to_string(INT_MAX));
+                fail("the answer for piece " + std::to_string(k) + " is beyond " + std::to_string(INT_MAX));
             }
         }
     } catch (const std::bad_alloc&) {

@@ -28,8 +28,7 @@ inline constexpr CellRange any_character{CHAR_MIN, CHAR_MAX};
 // then reads the pieces one at a time and writes each one's answer before
 // reading the next. Input outside the constraints, an answer beyond the range
 // of int and exhausted memory end the run through fail(). Returns main's status.
-int answer_pieces(CellRange board_cells, CellRange piece_cells,
-                  const std::function<void(const Board&)>& prepare,
+int answer_pieces(CellRange board_cells, CellRange piece_cells, const std::function<void(const Board&)>& prepare,
                   const std::function<int(const Board&, Grid& piece)>& answer);
 
 // Adds `amount` to an answer; throws std::overflow_error when the sum is

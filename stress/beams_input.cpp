@@ -10,10 +10,10 @@ int most_dots(Size size) { return size == Size::small ? 9 : size == Size::medium
 
 std::int64_t value(Random& random, int kind) {
     switch (kind) {
-    case 0: return 1;
-    case 1: return random.between(-3, 3);
-    case 2: return random.chance(50) ? random.between(INT_MIN, INT_MIN + 3) : random.between(INT_MAX - 3, INT_MAX);
-    default: return random.between(INT_MIN, INT_MAX);
+        case 0: return 1;
+        case 1: return random.between(-3, 3);
+        case 2: return random.chance(50) ? random.between(INT_MIN, INT_MIN + 3) : random.between(INT_MAX - 3, INT_MAX);
+        default: return random.between(INT_MIN, INT_MAX);
     }
 }
 

@@ -8,7 +8,8 @@ namespace stress {
 
 namespace {
 
-const char* const usage = "usage: stress TASK [--runs N] [--seed S] [--size small|medium|large] [--keep DIR] [--bin DIR]";
+const char* const usage =
+    "usage: stress TASK [--runs N] [--seed S] [--size small|medium|large] [--keep DIR] [--bin DIR]";
 
 template <typename Number>
 Number number(std::string_view option, std::string_view text, Number lowest) {
@@ -28,8 +29,9 @@ std::string task_list() {
 
 // Quoted for a POSIX shell when it holds anything but plain path characters.
 std::string quoted(const std::string& word) {
-    if (!word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./+=:,@") ==
-                             std::string::npos)
+    if (!word.empty() &&
+        word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./+=:,@") ==
+            std::string::npos)
         return word;
     std::string text = "'";
     for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -61,9 +63,8 @@ Options read_options(int argc, char** argv) {
 }
 
 std::string repeat_command(const Options& options, std::int64_t run) {
-    std::string command = "stress " + std::string(options.task->name) + " --runs " + std::to_string(run) +
-                          " --seed " + std::to_string(options.seed) + " --size " +
-                          std::string(size_name(options.size));
+    std::string command = "stress " + std::string(options.task->name) + " --runs " + std::to_string(run) + " --seed " +
+                          std::to_string(options.seed) + " --size " + std::string(size_name(options.size));
     if (!options.bin.empty()) command += " --bin " + quoted(options.bin);
     return command;
 }

@@ -46,7 +46,8 @@ Disagreement abnormal_end(const std::vector<Outcome>& outcomes, double limit) {
     for (const Outcome& outcome : outcomes) {
         if (outcome.timed_out) return outcome.solver + " runs past the " + std::to_string(int(limit)) + " s limit";
         if (outcome.too_much_output)
-            return outcome.solver + " writes more than " + std::to_string(output_limit_bytes >> 20) + " MiB to one stream";
+            return outcome.solver + " writes more than " + std::to_string(output_limit_bytes >> 20) +
+                   " MiB to one stream";
         if (outcome.status != 0)
             return outcome.solver + " exits with status " + std::to_string(outcome.status) +
                    (outcome.err.empty() ? "" : ": " + first_line(outcome.err));

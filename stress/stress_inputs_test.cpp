@@ -24,7 +24,9 @@ std::vector<Test> tests_of(const Task& task, Size size, std::uint64_t seed, int 
     return list;
 }
 
-bool read_int(std::istream& in, long long& value) { return static_cast<bool>(in >> value) && value >= INT_MIN && value <= INT_MAX; }
+bool read_int(std::istream& in, long long& value) {
+    return static_cast<bool>(in >> value) && value >= INT_MIN && value <= INT_MAX;
+}
 
 bool at_end(std::istream& in) {
     std::string rest;
@@ -130,7 +132,8 @@ TEST_P(GeneratedInputs, StayWithinTheConstraints) {
 TEST_P(GeneratedInputs, OneSeedGivesTheSameInputs) {
     const auto& [checked, size] = GetParam();
     const Task& task = *task_named(checked.task);
-    const auto first = tests_of(task, size, 5, 20), again = tests_of(task, size, 5, 20), other = tests_of(task, size, 6, 20);
+    const auto first = tests_of(task, size, 5, 20), again = tests_of(task, size, 5, 20),
+               other = tests_of(task, size, 6, 20);
     std::set<std::string> distinct;
     for (std::size_t k = 0; k < first.size(); ++k) {
         EXPECT_EQ(first[k].input, again[k].input);

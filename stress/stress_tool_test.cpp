@@ -29,25 +29,57 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CommandLine,
     ::testing::ValuesIn(std::vector<Case>{
         Case{"no_task", "", "", "stress: error: " + usage + "\n", 1, {}},
-        Case{"unknown_task", "", "",
-             "stress: error: unknown task 'word'; the tasks are tiles, beams, pieces, tape, family, tone\n", 1, {"word"}},
-        Case{"unknown_option", "", "", "stress: error: unknown option '--fast'; " + usage + "\n", 1, {"tiles", "--fast", "1"}},
+        Case{"unknown_task",
+             "",
+             "",
+             "stress: error: unknown task 'word'; the tasks are tiles, beams, pieces, tape, family, tone\n",
+             1,
+             {"word"}},
+        Case{"unknown_option",
+             "",
+             "",
+             "stress: error: unknown option '--fast'; " + usage + "\n",
+             1,
+             {"tiles", "--fast", "1"}},
         Case{"missing_value", "", "", "stress: error: --runs needs a value\n", 1, {"tiles", "--runs"}},
-        Case{"zero_runs", "", "", "stress: error: --runs needs a whole number from 1, not '0'\n", 1, {"tiles", "--runs", "0"}},
-        Case{"runs_beyond_range", "", "",
-             "stress: error: --runs needs a whole number from 1, not '99999999999999999999'\n", 1,
+        Case{"zero_runs",
+             "",
+             "",
+             "stress: error: --runs needs a whole number from 1, not '0'\n",
+             1,
+             {"tiles", "--runs", "0"}},
+        Case{"runs_beyond_range",
+             "",
+             "",
+             "stress: error: --runs needs a whole number from 1, not '99999999999999999999'\n",
+             1,
              {"tape", "--runs", "99999999999999999999"}},
-        Case{"negative_seed", "", "", "stress: error: --seed needs a whole number from 0, not '-1'\n", 1,
+        Case{"negative_seed",
+             "",
+             "",
+             "stress: error: --seed needs a whole number from 0, not '-1'\n",
+             1,
              {"beams", "--seed", "-1"}},
-        Case{"unknown_size", "", "", "stress: error: --size is small, medium or large, not 'huge'\n", 1,
+        Case{"unknown_size",
+             "",
+             "",
+             "stress: error: --size is small, medium or large, not 'huge'\n",
+             1,
              {"tone", "--size", "huge"}},
         Case{"empty_keep", "", "", "stress: error: --keep needs a folder\n", 1, {"tone", "--keep", ""}},
-        Case{"keep_not_a_folder", "", "",
-             "stress: error: cannot use /dev/null as the --keep folder: Not a directory\n", 1,
+        Case{"keep_not_a_folder",
+             "",
+             "",
+             "stress: error: cannot use /dev/null as the --keep folder: Not a directory\n",
+             1,
              {"beams", "--keep", "/dev/null"}},
-        Case{"missing_solvers", "", "", "stress: error: no program tiles-layered in /nonexistent\n", 1,
+        Case{"missing_solvers",
+             "",
+             "",
+             "stress: error: no program tiles-layered in /nonexistent\n",
+             1,
              {"tiles", "--bin", "/nonexistent"}},
-}),
+    }),
     [](const auto& info) { return info.param.name; });
 
 std::string read_file(const fs::path& path) {
@@ -109,12 +141,14 @@ TEST_F(FakeBin, KeepsTheFirstDisagreementAndRepeatsIt) {
     const std::string answers = read_file(keep / "family-matrix.out");
     EXPECT_EQ(read_file(keep / "family-hashed.out"), answers.substr(answers.find('\n') + 1));
     EXPECT_EQ(read_file(keep / "family-ordered.out"), answers);
-    EXPECT_TRUE(read_file(keep / "summary.txt").starts_with(finding + "\nrepeat: stress family")) << read_file(keep / "summary.txt");
+    EXPECT_TRUE(read_file(keep / "summary.txt").starts_with(finding + "\nrepeat: stress family"))
+        << read_file(keep / "summary.txt");
 
     // The printed command repeats the same runs and stops at the same input.
     const fs::path again = root / "again";
-    auto repeat = run_program("stress", "", {"family", "--runs", std::to_string(first), "--seed", seed_text, "--size", "small",
-                                             "--bin", bin, "--keep", again});
+    auto repeat = run_program("stress", "",
+                              {"family", "--runs", std::to_string(first), "--seed", seed_text, "--size", "small",
+                               "--bin", bin, "--keep", again});
     EXPECT_EQ(repeat.out, "run " + std::to_string(first) + ": " + finding + "; kept in " + again.string() + tail);
     EXPECT_EQ(read_file(again / "input.txt"), input);
 }
@@ -163,11 +197,13 @@ TEST_F(FakeBin, StopsASolverThatWritesWithoutEnd) {
 TEST_F(FakeBin, SummarisesRunsThatAgree) {
     for (const char* program : {"pieces-marks", "pieces-memo"}) script(program, "cat >/dev/null; echo 0");
     auto run = run_program("stress", "", {"pieces", "--runs", "3", "--bin", bin});
-    EXPECT_TRUE(std::regex_match(run.out, std::regex("pieces-marks: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n"
-                                                     "pieces-memo: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n")))
+    EXPECT_TRUE(
+        std::regex_match(run.out, std::regex("pieces-marks: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n"
+                                             "pieces-memo: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n")))
         << run.out;
-    EXPECT_EQ(run.err, "stress pieces: run 1 of 3, 0 failures\nstress pieces: run 2 of 3, 0 failures\n"
-                       "stress pieces: run 3 of 3, 0 failures\n");
+    EXPECT_EQ(run.err,
+              "stress pieces: run 1 of 3, 0 failures\nstress pieces: run 2 of 3, 0 failures\n"
+              "stress pieces: run 3 of 3, 0 failures\n");
     EXPECT_EQ(run.status, 0);
 }
 

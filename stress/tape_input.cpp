@@ -9,8 +9,8 @@ int longest_script(Size size) { return size == Size::small ? 40 : size == Size::
 // Comment text: any characters but the eight commands; a tab, a carriage
 // return or a two-byte letter now and then.
 std::string comment(Random& random) {
-    static const std::vector<std::string> pieces = {"a", "x", "loop", "0", "9", "!", "#", "/", "(", "=", ":",
-                                                    "\t", "\r", "\xC3\xA9", "a b", "  "};
+    static const std::vector<std::string> pieces = {"a", "x", "loop", "0",  "9",  "!",        "#",   "/",
+                                                    "(", "=", ":",    "\t", "\r", "\xC3\xA9", "a b", "  "};
     std::string text = "c";
     for (int k = static_cast<int>(random.between(0, 4)); k > 0; --k) text += random.pick(pieces);
     return text;
@@ -33,7 +33,8 @@ Test tape_test(Random& random, Size size) {
         else script += ']', --open;
     }
     // Only the first L characters count; a shorter L cuts the script anywhere.
-    const std::size_t used = random.chance(20) ? static_cast<std::size_t>(random.between(0, script.size())) : script.size();
+    const std::size_t used =
+        random.chance(20) ? static_cast<std::size_t>(random.between(0, script.size())) : script.size();
     const std::string layout = random.pick(std::vector<std::string>{"\n", " ", "\n\n  ", "\t"});
     const std::string end = random.pick(std::vector<std::string>{"\n", "\n", "\n", "", "\n+[x]\n"});
     return {std::to_string(used) + layout + script + end, {}, {}};

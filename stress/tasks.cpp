@@ -7,14 +7,21 @@ namespace stress {
 const std::vector<Task>& tasks() {
     static const std::vector<Task> all = {
         {"tiles", {"tiles-layered", "tiles-picture", "tiles-augment", "tiles-tally"}, tiles_test, tiles_agreement},
-        {"beams", {"beams-descent", "beams-descent-guards", "beams-descent-matrix", "beams-loop"}, beams_test, identical_outputs},
+        {"beams",
+         {"beams-descent", "beams-descent-guards", "beams-descent-matrix", "beams-loop"},
+         beams_test,
+         identical_outputs},
         {"pieces", {"pieces-marks", "pieces-memo"}, pieces_test, identical_outputs},
         {"tape", {"tape-fast", "tape-synced"}, tape_test, identical_outputs},
-        {"family", {"family-matrix", "family-components", "family-ordered", "family-hashed"}, family_test, identical_outputs},
+        {"family",
+         {"family-matrix", "family-components", "family-ordered", "family-hashed"},
+         family_test,
+         identical_outputs},
         {"tone",
          {"tone-nearest", "tone-down", "tone-up", "tone-zero", "tone-nearest-legacy", "tone-down-legacy",
           "tone-up-legacy", "tone-zero-legacy"},
-         tone_test, tone_agreement},
+         tone_test,
+         tone_agreement},
     };
     return all;
 }

@@ -29,8 +29,7 @@ int bridges(char mark, char single) { return mark == ' ' ? 0 : mark == single ? 
 // Reads the picture's marks cell by cell; nullopt when the picture is malformed.
 std::optional<std::vector<std::vector<Marks>>> read_picture(const Instance& instance, const std::string& err) {
     const auto lines = lines_of(err);
-    if (static_cast<int>(lines.size()) != 3 * instance.n || (!err.empty() && err.back() != '\n'))
-        return std::nullopt;
+    if (static_cast<int>(lines.size()) != 3 * instance.n || (!err.empty() && err.back() != '\n')) return std::nullopt;
     std::vector<std::vector<Marks>> marks(instance.n, std::vector<Marks>(instance.m));
     for (int i = 0; i < instance.n; ++i) {
         for (int k = 0; k < 3; ++k)

@@ -22,8 +22,7 @@ std::optional<Position> Instance::neighbour(int i, int j, int d) const {
 std::optional<Instance> read_instance(const std::string& text) {
     std::istringstream in(text);
     Instance instance;
-    if (!(in >> instance.n >> instance.m) || instance.n < 0 || instance.n > 40 || instance.m < 0 ||
-        instance.m > 40)
+    if (!(in >> instance.n >> instance.m) || instance.n < 0 || instance.n > 40 || instance.m < 0 || instance.m > 40)
         return std::nullopt;
     instance.cells.assign(instance.n, std::vector<Cell>(instance.m));
     for (auto& row : instance.cells)

@@ -52,8 +52,8 @@ Disagreement form_agreement(const std::vector<Outcome>& outcomes, std::size_t fi
             return names({zero, down, up}) + " disagree" + at + std::to_string(trunc[line]) +
                    " is not the truncation between " + values;
         if (near[line] != lo[line] && near[line] != hi[line])
-            return names({nearest, down, up}) + " disagree" + at + std::to_string(near[line]) +
-                   " is neither of " + values;
+            return names({nearest, down, up}) + " disagree" + at + std::to_string(near[line]) + " is neither of " +
+                   values;
     }
     return std::nullopt;
 }

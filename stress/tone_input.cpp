@@ -14,20 +14,20 @@ int most_samples(Size size) { return size == Size::small ? 40 : size == Size::me
 std::int64_t frequency(Random& random) {
     static const std::vector<std::int64_t> exact = {0, 1, 2, 441, 4410, 11025, 22050, 44100, 88200, 14700, 7350};
     switch (random.between(0, 4)) {
-    case 0: return random.pick(exact);
-    case 1: return -random.pick(exact);
-    case 2: return random.between(1, 20000);
-    case 3: return random.between(INT_MIN, INT_MAX);
-    default: return random.between(-100000, 100000);
+        case 0: return random.pick(exact);
+        case 1: return -random.pick(exact);
+        case 2: return random.between(1, 20000);
+        case 3: return random.between(INT_MIN, INT_MAX);
+        default: return random.between(-100000, 100000);
     }
 }
 
 std::int64_t start(Random& random, int count) {
     switch (random.between(0, 3)) {
-    case 0: return random.between(-50, 50);
-    case 1: return random.between(-1000000, 1000000);
-    case 2: return INT_MAX - random.between(0, count);
-    default: return INT_MIN + random.between(0, count);
+        case 0: return random.between(-50, 50);
+        case 1: return random.between(-1000000, 1000000);
+        case 2: return INT_MAX - random.between(0, count);
+        default: return INT_MIN + random.between(0, count);
     }
 }
 

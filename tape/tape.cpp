@@ -26,10 +26,15 @@ int tally[N];           // 1 for a command with comment text, then running total
 
 bool is_command(char c) {
     switch (c) {
-        case '+': case ',': case '-': case '.': case '<': case '>': case '[': case ']':
-            return true;
-        default:
-            return false;
+        case '+':
+        case ',':
+        case '-':
+        case '.':
+        case '<':
+        case '>':
+        case '[':
+        case ']': return true;
+        default: return false;
     }
 }
 

@@ -76,7 +76,9 @@ TEST_P(TapeTable, PrintsExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, TapeTable, ::testing::Combine(::testing::ValuesIn(programs), ::testing::ValuesIn(cases)),
-                         [](const auto& info) { return test_name(std::get<0>(info.param) + "_" + std::get<1>(info.param).name); });
+                         [](const auto& info) {
+                             return test_name(std::get<0>(info.param) + "_" + std::get<1>(info.param).name);
+                         });
 
 // The layout worked out from its definition: comment text is what stands between
 // a command and the next one, less its outer blanks; a pair is spread out when a
@@ -140,7 +142,8 @@ std::string shape_problem(const std::string& out, std::string_view commands) {
         if (run_end == blank + 1) return where + "no command";
         runs += line.substr(blank + 1, run_end - blank - 1);
         if (run_end < line.size()) {
-            if (line[run_end] != ' ' || run_end + 1 == line.size()) return where + "no blank and text after the commands";
+            if (line[run_end] != ' ' || run_end + 1 == line.size())
+                return where + "no blank and text after the commands";
             if (line[run_end + 1] == ' ' || line.back() == ' ') return where + "comment text with outer blanks";
             if (end == out.size()) return where + "comment text without a line break";
         }
@@ -189,7 +192,8 @@ void expect_layout(const std::string& program, const std::string& input, const s
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(shape_problem(run.out, commands_of(script)), "");
-    EXPECT_TRUE(run.out == reference_layout(script)) << "prints \"" << testing_suite::escaped(run.out.substr(0, 400)) << "\"";
+    EXPECT_TRUE(run.out == reference_layout(script))
+        << "prints \"" << testing_suite::escaped(run.out.substr(0, 400)) << "\"";
 }
 
 TEST_P(TapeRun, GeneratedScriptsMatchTheReference) {
@@ -200,8 +204,7 @@ TEST_P(TapeRun, GeneratedScriptsMatchTheReference) {
         size_t L = line.size();
         if (seed % 3 == 1) L = rng() % (line.size() + 1);
         if (seed % 5 == 4) L += 1 + rng() % 3;
-        const std::string inputs[] = {std::to_string(L) + "\n" + line + "\n",
-                                      std::to_string(L) + " " + line,
+        const std::string inputs[] = {std::to_string(L) + "\n" + line + "\n", std::to_string(L) + " " + line,
                                       std::to_string(L) + "\r\n\t " + line + "\n]]] x\n"};
         SCOPED_TRACE("seed " + std::to_string(seed) + ", input \"" + testing_suite::escaped(inputs[seed % 3]) + "\"");
         expect_layout(GetParam(), inputs[seed % 3], line.substr(0, L));
@@ -219,7 +222,8 @@ TEST_P(TapeRun, DeepNestingSpreadsEveryPair) {
     const int depth = 400000;
     std::string script = std::string(depth, '[') + " deep  " + std::string(depth, ']');
     std::string expected;
-    for (int level = 0; level < depth; ++level) expected += std::to_string(level) + (level + 1 < depth ? " [\n" : " [ deep\n");
+    for (int level = 0; level < depth; ++level)
+        expected += std::to_string(level) + (level + 1 < depth ? " [\n" : " [ deep\n");
     for (int level = depth - 1; level >= 0; --level) expected += std::to_string(level) + " ]\n";
     auto run = testing_suite::run_program(GetParam(), std::to_string(script.size()) + " " + script);
     EXPECT_TRUE(run.out == expected);
@@ -247,6 +251,7 @@ TEST_P(TapeRun, CommandCapacity) {
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TapeRun, ::testing::ValuesIn(programs), [](const auto& info) { return test_name(info.param); });
+INSTANTIATE_TEST_SUITE_P(Both, TapeRun, ::testing::ValuesIn(programs),
+                         [](const auto& info) { return test_name(info.param); });
 
 }  // namespace

@@ -25,8 +25,7 @@ std::string program_path(const std::string& program);
 
 // Runs `program` (a deliverable name, or a path containing '/') with `input` on
 // standard input and `args` after the program name.
-Run run_program(const std::string& program, const std::string& input,
-                const std::vector<std::string>& args = {});
+Run run_program(const std::string& program, const std::string& input, const std::vector<std::string>& args = {});
 
 // AddressSanitizer's operator new ends the process with its own report instead
 // of throwing std::bad_alloc, so a test of a failed allocation runs only in the

@@ -14,8 +14,7 @@ namespace {
 
 void check_size(const char* what, int value, int limit) {
     if (value < 0) fail(std::string(what) + " " + std::to_string(value) + " is negative");
-    if (value > limit)
-        fail(std::string(what) + " " + std::to_string(value) + " is above " + std::to_string(limit));
+    if (value > limit) fail(std::string(what) + " " + std::to_string(value) + " is above " + std::to_string(limit));
 }
 
 void add_tile(instance& inst, int i, int j, char digit, char letter) {
@@ -42,10 +41,8 @@ instance read_instance(std::istream& in, int maxRows, int maxColumns) {
     char first, second;
     // A cell counts as read only with both its characters; the rest stay empty.
     for (std::int64_t k = 0; k < cellCount && in >> first >> second; ++k) {
-        if (first == '.')
-            inst.cells.push_back(square{});
-        else
-            add_tile(inst, static_cast<int>(k / inst.m), static_cast<int>(k % inst.m), first, second);
+        if (first == '.') inst.cells.push_back(square{});
+        else add_tile(inst, static_cast<int>(k / inst.m), static_cast<int>(k % inst.m), first, second);
     }
     return inst;
 }

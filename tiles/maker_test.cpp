@@ -72,7 +72,8 @@ std::vector<Case> reference_runs(const std::string& group) {
     std::vector<Case> cases;
     for (const auto& f : records("vectors.tsv"))
         if (f.at(1) == group)
-            cases.push_back(Case{f.at(0), "", unescape(f.at(4)), unescape(f.at(5)), std::stoi(f.at(3)), arguments(f.at(2))});
+            cases.push_back(
+                Case{f.at(0), "", unescape(f.at(4)), unescape(f.at(5)), std::stoi(f.at(3)), arguments(f.at(2))});
     return cases;
 }
 
@@ -109,8 +110,9 @@ TEST(MakerStuck, FailsWithTheBridgesLeft) {
         ASSERT_TRUE(std::regex_match(f.at(2), found, why)) << f.at(2);
         const auto run = testing_suite::run_program("tiles-maker", "", arguments(f.at(1)));
         EXPECT_EQ(run.out, found[2].str() + " " + found[3].str() + "\n");
-        const std::regex message("FAIL " + found[1].str() +
-                                 " of \\d+ bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n");
+        const std::regex message(
+            "FAIL " + found[1].str() +
+            " of \\d+ bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n");
         EXPECT_TRUE(std::regex_match(run.err, message)) << testing_suite::escaped(run.err);
         EXPECT_EQ(run.status, 3);
     }
@@ -128,23 +130,48 @@ INSTANTIATE_TEST_SUITE_P(
         // The seed of an empty command line draws 2 rows, 15 columns and 28 bridges.
         Case{"no_arguments", "", "2 15\n",
              "FAIL 11 of 28 bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n", 3},
-        Case{"one_cell", "", "1 1\n",
-             "FAIL 1 of 1 bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n", 3,
+        Case{"one_cell",
+             "",
+             "1 1\n",
+             "FAIL 1 of 1 bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n",
+             3,
              {"s", "1", "1", "1"}},
-        Case{"most_bridges", "", "3 4\n",
-             "FAIL 2147483638 of 2147483647 bridges cannot be placed: no empty cell is next to a cell with fewer than 8 bridges\n",
-             3, {"s", "3", "4", "2147483647"}},
-        Case{"negative_sizes", "", "-1 -1\n", "FAIL cannot create a grid of -1 rows and -1 columns\n", 3, {"s", "-1", "-1"}},
-        Case{"negative_columns", "", "2 -3\n", "FAIL cannot create a grid of 2 rows and -3 columns\n", 3, {"s", "2", "-3", "0"}},
-        Case{"lowest_sizes", "", "-2147483648 -2147483648\n",
-             "FAIL cannot create a grid of -2147483648 rows and -2147483648 columns\n", 3,
+        Case{"most_bridges",
+             "",
+             "3 4\n",
+             "FAIL 2147483638 of 2147483647 bridges cannot be placed: no empty cell is next to a cell with fewer than "
+             "8 bridges\n",
+             3,
+             {"s", "3", "4", "2147483647"}},
+        Case{"negative_sizes",
+             "",
+             "-1 -1\n",
+             "FAIL cannot create a grid of -1 rows and -1 columns\n",
+             3,
+             {"s", "-1", "-1"}},
+        Case{"negative_columns",
+             "",
+             "2 -3\n",
+             "FAIL cannot create a grid of 2 rows and -3 columns\n",
+             3,
+             {"s", "2", "-3", "0"}},
+        Case{"lowest_sizes",
+             "",
+             "-2147483648 -2147483648\n",
+             "FAIL cannot create a grid of -2147483648 rows and -2147483648 columns\n",
+             3,
              {"s", "-2147483648", "-2147483648"}},
         Case{"negative_rows_drawn_k", "", "-1 5\n", empty_range, 3, {"s", "-1", "5"}},
         Case{"negative_columns_drawn_k", "", "5 -1\n", empty_range, 3, {"s", "5", "-1"}},
         Case{"negative_k", "", "3 3\n", "FAIL the bridge count -1 is negative\n", 3, {"s", "3", "3", "-1"}},
-        Case{"lowest_k", "", "1 1\n", "FAIL the bridge count -2147483648 is negative\n", 3, {"s", "1", "1", "-2147483648"}},
+        Case{"lowest_k",
+             "",
+             "1 1\n",
+             "FAIL the bridge count -2147483648 is negative\n",
+             3,
+             {"s", "1", "1", "-2147483648"}},
         Case{"negative_k_no_columns", "", "4 0\n", empty_range, 3, {"s", "4", "0", "-1"}},
-}),
+    }),
     [](const auto& info) { return info.param.name; });
 
 class MakerBeyondMemory : public MakerOutside {};
@@ -154,13 +181,19 @@ TEST_P(MakerBeyondMemory, FailsThroughTestlibsPath) {
     testing_suite::expect_case("tiles-maker", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, MakerBeyondMemory,
-    ::testing::ValuesIn(std::vector<Case>{
-        Case{"beyond_memory", "", "1000000 1000000\n",
-             "FAIL not enough memory for a grid of 1000000 rows and 1000000 columns\n", 3, {"s", "1000000", "1000000", "1"}},
-        Case{"beyond_a_vector", "", "2147483647 2147483647\n",
-             "FAIL not enough memory for a grid of 2147483647 rows and 2147483647 columns\n", 3,
-             {"s", "2147483647", "2147483647", "0"}},
-}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, MakerBeyondMemory,
+                         ::testing::ValuesIn(std::vector<Case>{
+                             Case{"beyond_memory",
+                                  "",
+                                  "1000000 1000000\n",
+                                  "FAIL not enough memory for a grid of 1000000 rows and 1000000 columns\n",
+                                  3,
+                                  {"s", "1000000", "1000000", "1"}},
+                             Case{"beyond_a_vector",
+                                  "",
+                                  "2147483647 2147483647\n",
+                                  "FAIL not enough memory for a grid of 2147483647 rows and 2147483647 columns\n",
+                                  3,
+                                  {"s", "2147483647", "2147483647", "0"}},
+                         }),
+                         [](const auto& info) { return info.param.name; });

@@ -74,4 +74,6 @@ int hopcroft() {
     return count;
 }
 
-int main() { return check_and_draw([] { hopcroft(); }); }
+int main() {
+    return check_and_draw([] { hopcroft(); });
+}

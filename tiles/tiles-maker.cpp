@@ -23,7 +23,9 @@ struct grid {
     // attempts can never succeed.
     long long open_pairs = 0;
 
-    std::size_t index(int r, int c) const { return static_cast<std::size_t>(r) * static_cast<std::size_t>(m) + static_cast<std::size_t>(c); }
+    std::size_t index(int r, int c) const {
+        return static_cast<std::size_t>(r) * static_cast<std::size_t>(m) + static_cast<std::size_t>(c);
+    }
     square& at(int r, int c) { return cells[index(r, c)]; }
     const square& at(int r, int c) const { return cells[index(r, c)]; }
 };
@@ -42,7 +44,8 @@ grid create_grid(int n, int m) {
         quitf(_fail, "not enough memory for a grid of %d rows and %d columns", n, m);
     }
     // Every cell is empty: each pair of side neighbours counts in both orders.
-    if (!g.cells.empty()) g.open_pairs = 2 * (static_cast<long long>(n) * (m - 1LL) + static_cast<long long>(m) * (n - 1LL));
+    if (!g.cells.empty())
+        g.open_pairs = 2 * (static_cast<long long>(n) * (m - 1LL) + static_cast<long long>(m) * (n - 1LL));
     return g;
 }
 

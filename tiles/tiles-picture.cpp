@@ -5,4 +5,6 @@
 #include "tiles/picture.hpp"
 #include "tiles/single_path.hpp"
 
-int main() { return check_and_draw([] { hungarian(L); }); }
+int main() {
+    return check_and_draw([] { hungarian(L); });
+}

@@ -208,8 +208,7 @@ bool plain_bfs() {
     for (std::size_t head = 0; head < queue.size(); ++head)
         for (int v : graph[queue[head]]) {
             const int w = matchR[v];
-            if (w == -1)
-                found = true;
+            if (w == -1) found = true;
             else if (layer[w] == -1) {
                 layer[w] = layer[queue[head]] + 1;
                 queue.push_back(w);
@@ -275,8 +274,8 @@ verdicts run_all(const puzzle& p) {
         return run.out == "YES\n";
     };
     std::string layeredErr, pictureErr;
-    const verdicts v{yes("tiles-layered", &layeredErr), yes("tiles-picture", &pictureErr), yes("tiles-augment", nullptr),
-                     yes("tiles-tally", nullptr)};
+    const verdicts v{yes("tiles-layered", &layeredErr), yes("tiles-picture", &pictureErr),
+                     yes("tiles-augment", nullptr), yes("tiles-tally", nullptr)};
     if (layeredErr.rfind("o=", 0) != 0) {
         SCOPED_TRACE(text);
         expect_consistent(p, layeredErr, v.layered);

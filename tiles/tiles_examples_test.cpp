@@ -28,7 +28,9 @@ std::string lines(const std::vector<std::string>& texts) {
 }
 
 // Blank picture rows: three lines of `width` blanks per grid row.
-std::string blank_rows(int rows, int width) { return lines(std::vector<std::string>(3 * rows, std::string(width, ' '))); }
+std::string blank_rows(int rows, int width) {
+    return lines(std::vector<std::string>(3 * rows, std::string(width, ' ')));
+}
 
 std::vector<Example> table() {
     std::vector<Example> t;
@@ -84,19 +86,21 @@ std::vector<Example> table() {
 
     // Both pictures are valid; the two matchings differ.
     const std::string crossed = "2 2\n2a1b\n2b1a\n";
-    on({"tiles-layered"}, {"matchings_differ", crossed, "YES\n",
-                           lines({"      ", " 2--1 ", " |    ", " |    ", " 2--1 ", "      "})});
-    on({"tiles-picture"}, {"matchings_differ", crossed, "YES\n",
-                           lines({"      ", " 2  1 ", " #  | ", " #  | ", " 2  1 ", "      "})});
+    on({"tiles-layered"},
+       {"matchings_differ", crossed, "YES\n", lines({"      ", " 2--1 ", " |    ", " |    ", " 2--1 ", "      "})});
+    on({"tiles-picture"},
+       {"matchings_differ", crossed, "YES\n", lines({"      ", " 2  1 ", " #  | ", " #  | ", " 2  1 ", "      "})});
     on({"tiles-augment", "tiles-tally"}, {"matchings_differ", crossed, "YES\n"});
     // Tiles written with 0 bind only tiles-augment.
     const std::string zeros = "2 2\n0a1b\n1a0b\n";
-    on(drawing, {"zero_tiles_skipped", zeros, "YES\n", lines({"      ", "   -1 ", "      ", "      ", " 1-   ", "      "})});
+    on(drawing,
+       {"zero_tiles_skipped", zeros, "YES\n", lines({"      ", "   -1 ", "      ", "      ", " 1-   ", "      "})});
     on({"tiles-augment"}, {"zero_tiles_skipped", zeros, "NO\n"});
     on({"tiles-tally"}, {"zero_tiles_skipped", zeros, "YES\n"});
     // The 2b tile's only link is to a 1a tile: the screen cannot see it.
     const std::string screenMisses = "2 2\n1a2a\n2b1b\n";
-    on(drawing, {"screen_misses", screenMisses, "NO\n", lines({"      ", " 1  2 ", " #  # ", " #  # ", " 2  1 ", "      "})});
+    on(drawing,
+       {"screen_misses", screenMisses, "NO\n", lines({"      ", " 1  2 ", " #  # ", " #  # ", " 2  1 ", "      "})});
     on({"tiles-augment"}, {"screen_misses", screenMisses, "NO\n"});
     on({"tiles-tally"}, {"screen_misses", screenMisses, "YES\n"});
 
@@ -105,8 +109,10 @@ std::vector<Example> table() {
     error(all, "size_beyond_int", "99999999999 1\n1a\n", "expected the row count and the column count");
     error(all, "negative_rows", "-1 2\n1a1b\n", "row count -1 is negative");
     error(all, "negative_columns", "1 -2\n1a1b\n", "column count -2 is negative");
-    error(all, "cell_starts_with_letter", "1 2\n1axb\n", "the cell at row 0, column 1 starts with neither '.' nor a digit");
-    error(all, "cell_starts_with_minus", "2 1\n1a\n-b\n", "the cell at row 1, column 0 starts with neither '.' nor a digit");
+    error(all, "cell_starts_with_letter", "1 2\n1axb\n",
+          "the cell at row 0, column 1 starts with neither '.' nor a digit");
+    error(all, "cell_starts_with_minus", "2 1\n1a\n-b\n",
+          "the cell at row 1, column 0 starts with neither '.' nor a digit");
     // The matching solvers' tables hold 40 by 40 cells; the screen has none.
     error(matching, "rows_above_tables", "41 1\n", "row count 41 is above 40");
     error(matching, "columns_above_tables", "1 41\n", "column count 41 is above 40");

@@ -22,13 +22,12 @@ void expect_value(double expected, double actual) {
 }
 
 TEST(tone_waves, ExactValuesAtTheMarkedPhases) {
-    struct Row { double phase, square, sine, triangle, sawtooth; };
+    struct Row {
+        double phase, square, sine, triangle, sawtooth;
+    };
     const Row rows[] = {
-        {0.0, 1, 0.0, 0.0, 0.0},
-        {-0.0, 1, -0.0, -0.0, -0.0},
-        {pi_D / 2, 1, 1, 1, 0.5},
-        {-pi_D / 2, -1, -1, -1, -0.5},
-        {nan, -1, nan, nan, nan},
+        {0.0, 1, 0.0, 0.0, 0.0},       {-0.0, 1, -0.0, -0.0, -0.0}, {pi_D / 2, 1, 1, 1, 0.5},
+        {-pi_D / 2, -1, -1, -1, -0.5}, {nan, -1, nan, nan, nan},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.phase);
@@ -56,8 +55,7 @@ TEST(tone_waves, TriangleFallsPastItsPeakAndMirrors) {
     EXPECT_NEAR(triangle_wave(pi_D / 4), 0.5, 1e-15);
     EXPECT_NEAR(triangle_wave(3 * pi_D / 4), 0.5, 1e-15);
     EXPECT_NEAR(triangle_wave(2.5), 1 - 2 * (2.5 - pi_D / 2) / pi_D, 1e-15);
-    for (double a : {0.3, 1.0, 2.0, 3.0})
-        EXPECT_EQ(triangle_wave(-a), -triangle_wave(a)) << a;
+    for (double a : {0.3, 1.0, 2.0, 3.0}) EXPECT_EQ(triangle_wave(-a), -triangle_wave(a)) << a;
 }
 
 TEST(tone_waves, SelectedByLetter) {
@@ -79,7 +77,9 @@ TEST(tone_expand, EndsAndMiddleAreExact) {
 // Quarter-period steps land on the double nearest a multiple of pi/2; only the
 // current form leaves a residue of one extended unit at a full period.
 TEST(tone_phase, QuarterPeriodSteps) {
-    struct Row { double i, f, current, legacy; };
+    struct Row {
+        double i, f, current, legacy;
+    };
     const double three_halves_pi = 0x1.2d97c7f3321d2p+2;
     const Row rows[] = {
         {0, 440, 0, 0},

@@ -12,11 +12,9 @@ namespace {
 using Programs = std::vector<std::string>;
 
 const Programs current_form = {"tone-nearest", "tone-down", "tone-up", "tone-zero"};
-const Programs legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy",
-                              "tone-zero-legacy"};
-const Programs every_program = {"tone-nearest", "tone-down", "tone-up", "tone-zero",
-                                "tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy",
-                                "tone-zero-legacy"};
+const Programs legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy"};
+const Programs every_program = {"tone-nearest",        "tone-down",        "tone-up",        "tone-zero",
+                                "tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy"};
 
 // One row of the table: an input, the programs it is run against and the
 // samples each of them prints, or the error each of them reports.
@@ -54,8 +52,8 @@ std::vector<ProgramCase> cases(const std::vector<Row>& rows) {
     for (const Row& row : rows)
         for (const std::string& program : row.programs) {
             const std::string err = row.error.empty() ? "" : program + ": error: " + row.error + "\n";
-            all.push_back({program, Case{case_name(program, row.input), row.input + "\n",
-                                         as_lines(row.samples), err, row.status}});
+            all.push_back({program, Case{case_name(program, row.input), row.input + "\n", as_lines(row.samples), err,
+                                         row.status}});
         }
     return all;
 }
@@ -81,12 +79,9 @@ const std::vector<Row> samples = {
     {"W 11025 0 8", {"tone-down", "tone-down-legacy"}, "-1 16383 -32768 -16385 -1 16383 -32768 -16385"},
     {"W 11025 0 8", {"tone-up", "tone-up-legacy"}, "0 16384 -32768 -16384 0 16384 -32768 -16384"},
     {"W 11025 0 8", {"tone-zero", "tone-zero-legacy"}, "0 16383 -32768 -16384 0 16383 -32768 -16384"},
-    {"S 440 0 10", {"tone-nearest", "tone-nearest-legacy"},
-     "-1 2052 4097 6126 8130 10103 12036 13922 15753 17522"},
-    {"S 440 0 10", {"tone-down", "tone-down-legacy"},
-     "-1 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
-    {"S 440 0 10", {"tone-zero", "tone-zero-legacy"},
-     "0 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
+    {"S 440 0 10", {"tone-nearest", "tone-nearest-legacy"}, "-1 2052 4097 6126 8130 10103 12036 13922 15753 17522"},
+    {"S 440 0 10", {"tone-down", "tone-down-legacy"}, "-1 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
+    {"S 440 0 10", {"tone-zero", "tone-zero-legacy"}, "0 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
     {"S 440 0 10", {"tone-up", "tone-up-legacy"}, "0 2053 4098 6126 8131 10104 12036 13922 15753 17522"},
     {"Q 11025 0 4", every_program, "32767 32767 -32768 -32768"},
     // Phase 0 through a zero frequency: y is exactly -0.5.
@@ -112,8 +107,7 @@ const std::vector<Row> samples = {
 };
 
 const std::string no_numbers = "expected a wave letter and three numbers: frequency, start and end";
-const std::string no_integers =
-    "expected a wave letter and three 32-bit integers: frequency, start and end";
+const std::string no_integers = "expected a wave letter and three 32-bit integers: frequency, start and end";
 
 const std::vector<Row> bad_input = {
     {"X 440 0 3", every_program, "", "unknown wave 'X' (expected Q, S, T or W)", 1},

@@ -17,8 +17,7 @@ struct Form {
 };
 
 const Form current_form = {"tone-nearest", "tone-down", "tone-up", "tone-zero", true};
-const Form legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy",
-                          "tone-zero-legacy", false};
+const Form legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy", false};
 
 struct Generated {
     std::string input;

@@ -58,8 +58,7 @@ int play(Reading read, Phase ft, Rounding to_sample) {
     const Task task = read(std::cin);
     const Wave wave = select_wave(task.letter);
     std::int32_t i = task.first;
-    if (i < task.end && !wave)
-        fail(std::string("unknown wave '") + task.letter + "' (expected Q, S, T or W)");
+    if (i < task.end && !wave) fail(std::string("unknown wave '") + task.letter + "' (expected Q, S, T or W)");
     for (; i < task.end; ++i) {
         const double phase = ft(i, task.f);
         const double v = wave(phase);

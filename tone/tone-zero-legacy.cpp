@@ -1,4 +1,5 @@
-// tone-zero-legacy: waveform samples from integer input with the half-turn phase, the scaled value truncated toward zero.
+// tone-zero-legacy: waveform samples from integer input with the half-turn phase, the scaled value truncated toward
+// zero.
 #include "tone/phase.hpp"
 #include "tone/samples.hpp"
 

@@ -23,14 +23,17 @@ INSTANTIATE_TEST_SUITE_P(
         // No letter stands before a first-letter 's': only the 's' is printed.
         Case{"lone_s", "1 s\n", "s\n"},
         Case{"first_letter_s", "1 sun\n", "s\n"},
-        Case{"zero_length", "0 apple\n", "", "word-tail: error: length 0 is not between 1 and the length of 'apple'\n", 1},
-        Case{"negative_length", "-3 apple\n", "", "word-tail: error: length -3 is not between 1 and the length of 'apple'\n", 1},
-        Case{"length_beyond_word", "6 apple\n", "", "word-tail: error: length 6 is not between 1 and the length of 'apple'\n", 1},
+        Case{"zero_length", "0 apple\n", "", "word-tail: error: length 0 is not between 1 and the length of 'apple'\n",
+             1},
+        Case{"negative_length", "-3 apple\n", "",
+             "word-tail: error: length -3 is not between 1 and the length of 'apple'\n", 1},
+        Case{"length_beyond_word", "6 apple\n", "",
+             "word-tail: error: length 6 is not between 1 and the length of 'apple'\n", 1},
         Case{"no_word", "3\n", "", "word-tail: error: expected a length and a word\n", 1},
         Case{"empty_input", "", "", "word-tail: error: expected a length and a word\n", 1},
         Case{"length_not_a_number", "x apple\n", "", "word-tail: error: expected a length and a word\n", 1},
         Case{"length_beyond_int", "99999999999 apple\n", "", "word-tail: error: expected a length and a word\n", 1},
-}),
+    }),
     [](const auto& info) { return info.param.name; });
 
 TEST(WordTailLong, MillionLetterWord) {
