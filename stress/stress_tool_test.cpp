@@ -2,7 +2,7 @@
 // disagreement (solvers replaced by small scripts), and clean runs of every
 // task's real solvers on a few hundred small inputs.
 
-#include "stress/random.hpp"
+#include "kit/random.hpp"
 #include "stress/task.hpp"
 #include "testing/run_program.hpp"
 

@@ -3,7 +3,7 @@
 // and a task's agreement rule over those outcomes.
 
 #include "common/child_process.hpp"
-#include "stress/random.hpp"
+#include "kit/random.hpp"
 #include "stress/size.hpp"
 
 #include <optional>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace stress {
+
+using suite::Random;
+using suite::run_seed;
 
 struct Test {
     std::string input;                    // standard input of every solver

@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace testing_suite {
@@ -47,6 +48,11 @@ struct Case {
 };
 
 inline void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// The line a program writes to standard error for input it refuses.
+inline std::string error_line(std::string_view program, std::string_view what) {
+    return std::string(program) + ": error: " + std::string(what) + "\n";
+}
 
 // Runs the case against `program` and checks all three results exactly.
 void expect_case(const std::string& program, const Case& c);

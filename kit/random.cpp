@@ -1,6 +1,6 @@
-#include "stress/random.hpp"
+#include "kit/random.hpp"
 
-namespace stress {
+namespace suite {
 
 std::uint64_t Random::next() {
     // splitmix64
@@ -28,4 +28,4 @@ std::uint64_t run_seed(std::uint64_t seed, std::int64_t run) {
     return mix.next();
 }
 
-}  // namespace stress
+}  // namespace suite

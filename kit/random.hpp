@@ -1,12 +1,12 @@
 #pragma once
-// The stress runs' own random source: a fixed algorithm with fixed integer
+// The kits' random source: a fixed algorithm with fixed integer
 // mappings, so that one seed gives the same inputs on every build and library.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace stress {
+namespace suite {
 
 class Random {
 public:
@@ -30,4 +30,4 @@ private:
 // number, so any run can be repeated alone.
 std::uint64_t run_seed(std::uint64_t seed, std::int64_t run);
 
-}  // namespace stress
+}  // namespace suite

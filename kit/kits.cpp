@@ -1,0 +1,24 @@
+#include "kit/kits.hpp"
+
+#include "word/kit/kit.hpp"
+
+namespace suite {
+
+const std::vector<const Kit*>& kits() {
+    static const std::vector<const Kit*> all = {&word::kit::record()};
+    return all;
+}
+
+const Kit* kit_named(std::string_view task) {
+    for (const Kit* kit : kits())
+        if (kit->task == task) return kit;
+    return nullptr;
+}
+
+std::string task_list() {
+    std::vector<std::string> names;
+    for (const Kit* kit : kits()) names.emplace_back(kit->task);
+    return joined(names);
+}
+
+}  // namespace suite

@@ -1,0 +1,37 @@
+#include "word/kit/kit.hpp"
+
+namespace word::kit {
+
+namespace {
+
+int longest_word(suite::Size size) {
+    return size == suite::Size::small ? 10 : size == suite::Size::medium ? 1000 : 1000000;
+}
+
+// Lower-case letters mostly, now and then an upper-case one; an ending in 's'
+// or 'S' often, which decides between one letter and two.
+std::string random_word(suite::Random& random, int length) {
+    std::string word;
+    const bool upper = random.chance(20);
+    for (int k = 0; k < length; ++k)
+        word += static_cast<char>((upper && random.chance(50) ? 'A' : 'a') + random.between(0, 25));
+    const auto ending = random.between(0, 9);
+    if (ending < 4) word.back() = 's';
+    if (ending == 4) word.back() = 'S';
+    // A lone 's' has no letter before it: the task has no answer for it.
+    if (word == "s") word = "t";
+    return word;
+}
+
+}  // namespace
+
+suite::Test generate(suite::Random& random, suite::Size size) {
+    const int length = static_cast<int>(random.between(1, longest_word(size)));
+    const std::string word = random_word(random, length);
+    // Any whitespace may stand before and between the two tokens.
+    const std::string gap = random.chance(80) ? " " : random.pick(std::vector<std::string>{"\n", "\t", "\n\n  "});
+    const std::string before = random.chance(90) ? "" : " \n";
+    return {before + std::to_string(length) + gap + word + "\n", std::nullopt};
+}
+
+}  // namespace word::kit
