@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,11 +50,16 @@ struct ChildEnd {
 struct Spawn {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
-    Spawn(const Pipe& in, const Pipe& out, const Pipe& err) {
+    Spawn(const Pipe& in, const Pipe& out, const Pipe& err, Outputs outputs) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
+        if (outputs == Outputs::captured) {
+            posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
+            posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        }
         posix_spawnattr_init(&attributes);
         // Its own process group, so that a timeout ends whatever it started too;
         // and the default SIGPIPE, which this process ignores.
@@ -75,7 +81,7 @@ struct Spawn {
 }  // namespace
 
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                   double limit_seconds) {
+                   double limit_seconds, Outputs outputs) {
     using clock = std::chrono::steady_clock;
     signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
@@ -87,11 +93,12 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     const auto deadline = started + std::chrono::duration<double>(limit_seconds);
     pid_t pid;
     {
-        Spawn spawn(in, out, err);
+        Spawn spawn(in, out, err, outputs);
         const int failed = posix_spawn(&pid, path.c_str(), &spawn.actions, &spawn.attributes, argv.data(), environ);
         if (failed) throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
     }
     in.close_read(), out.close_write(), err.close_write();
+    if (outputs == Outputs::discarded) out.close_read(), err.close_read();
     fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
     if (input.empty()) in.close_write();
     const ChildEnd child_end(pid);
@@ -152,8 +159,12 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     }
     in.close_write();
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) check(errno == EINTR, "waitpid");
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0) check(errno == EINTR, "wait4");
     outcome.seconds = std::chrono::duration<double>(clock::now() - started).count();
+    outcome.user_seconds =
+        static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+    outcome.peak_kib = usage.ru_maxrss;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
 }

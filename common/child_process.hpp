@@ -18,13 +18,19 @@ struct ChildRun {
     bool timed_out = false;        // killed after running past the time limit
     bool too_much_output = false;  // killed after passing output_limit_bytes on one stream
     double seconds = 0;            // wall time
+    double user_seconds = 0;       // processor time in user mode
+    long peak_kib = 0;             // the largest resident set, in KiB
 };
+
+// What becomes of the child's standard output and standard error.
+enum class Outputs { captured, discarded };
 
 // Runs `path` with `args` and `input` on standard input; a child still running
 // after `limit_seconds`, even one that has closed its outputs, is killed
-// together with any process it started. From
-// the first call on, this process ignores SIGPIPE (a child that stops reading
-// its input must not end the caller); the child gets the default. Throws
-// std::runtime_error when the program cannot be started.
+// together with any process it started. Discarded outputs go to /dev/null, as
+// a benchmark wants them. From the first call on, this process ignores SIGPIPE
+// (a child that stops reading its input must not end the caller); the child
+// gets the default. Throws std::runtime_error when the program cannot be
+// started. Safe to call from several threads at once.
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                   double limit_seconds);
+                   double limit_seconds, Outputs outputs = Outputs::captured);

@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-namespace stress {
+namespace tools {
 
 class Progress {
 public:
     Progress(std::string_view task, std::int64_t runs, bool terminal)
         : task_(task), runs_(runs), terminal_(terminal), step_(runs / 10 > 0 ? runs / 10 : 1) {}
 
-    // Before run `run` starts.
+    // Before the result of run `run` is awaited.
     void starting(std::int64_t run) {
         const auto now = std::chrono::steady_clock::now();
         if (terminal_ && (run == 1 || now - shown_ >= std::chrono::milliseconds(100))) {
@@ -24,17 +24,20 @@ public:
         }
     }
 
-    // After run `run` ended, with the failures so far.
+    // After run `run` ended, with the failures so far: a line of its own at
+    // the end and at each new failure.
     void finished(std::int64_t run, int failures) {
-        if (terminal_ && (run == runs_ || failures > 0)) std::cerr << '\r' << line(run, failures) << '\n';
-        else if (!terminal_ && (run % step_ == 0 || run == runs_ || failures > 0))
+        const bool new_failure = failures != failures_;
+        failures_ = failures;
+        if (terminal_ && (run == runs_ || new_failure)) std::cerr << '\r' << line(run, failures) << '\n';
+        else if (!terminal_ && (run % step_ == 0 || run == runs_ || new_failure))
             std::cerr << line(run, failures) << '\n';
         std::cerr.flush();
     }
 
 private:
     std::string line(std::int64_t run, int failures) const {
-        return "stress " + task_ + ": run " + std::to_string(run) + " of " + std::to_string(runs_) + ", " +
+        return "suite-stress " + task_ + ": run " + std::to_string(run) + " of " + std::to_string(runs_) + ", " +
                std::to_string(failures) + (failures == 1 ? " failure" : " failures");
     }
 
@@ -42,7 +45,8 @@ private:
     std::int64_t runs_;
     bool terminal_;
     std::int64_t step_;
+    int failures_ = 0;
     std::chrono::steady_clock::time_point shown_{};
 };
 
-}  // namespace stress
+}  // namespace tools

@@ -1,0 +1,21 @@
+#pragma once
+// Keeps a disagreement: the input and every program's outputs, in a folder.
+
+#include <filesystem>
+#include <string>
+
+#include "tools/runs.hpp"
+
+namespace tools {
+
+// Where a run is kept: the --keep folder, or a new folder under the current
+// directory named after the run ("stress-beams-1-17", "-2" added when taken).
+std::filesystem::path keep_folder(const std::string& keep, const std::string& name);
+
+// Writes input.txt, <program>.out and <program>.err for every program run, and
+// summary.txt: the finding, the command that repeats it, where the input came
+// from, and each program's exit status and time.
+void keep_run(const std::filesystem::path& folder, const Run& run, const std::string& finding,
+              const std::string& repeat, const std::string& origin);
+
+}  // namespace tools

@@ -1,0 +1,103 @@
+#include "tools/runs.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "kit/validation.hpp"
+
+namespace tools {
+
+namespace {
+
+std::string first_line(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    return line.size() > 200 ? line.substr(0, 200) + "..." : line;
+}
+
+// Runs the solvers the test does not exclude and judges their outcomes.
+void judge(const suite::Kit& kit, const std::filesystem::path& bin, double limit, Run& run) {
+    std::vector<suite::Outcome> solvers;
+    for (const std::string& solver : kit.solvers)
+        if (std::find(run.test.excluded.begin(), run.test.excluded.end(), solver) == run.test.excluded.end())
+            solvers.push_back(run_program(bin, solver, {}, run.test.input, limit));
+    run.outcomes.insert(run.outcomes.end(), solvers.begin(), solvers.end());
+    run.finding = abnormal_end(solvers, limit);
+    if (!run.finding) run.finding = kit.agree(run.test.input, solvers);
+}
+
+// Keeps whatever went wrong in starting a program, for the tool to report.
+template <class Work>
+Run guarded(Run run, Work work) {
+    try {
+        work(run);
+    } catch (const std::exception& error) {
+        run.trouble = error.what();
+    }
+    return run;
+}
+
+}  // namespace
+
+double time_limit(suite::Size size) { return size == suite::Size::small ? 10 : size == suite::Size::medium ? 30 : 120; }
+
+suite::Outcome run_program(const std::filesystem::path& bin, const std::string& program,
+                           const std::vector<std::string>& args, const std::string& input, double limit) {
+    return suite::Outcome{run_child((bin / program).string(), args, input, limit), program};
+}
+
+std::optional<suite::Outcome> write_input(suite::Test& test, const std::filesystem::path& bin, double limit) {
+    if (!test.writer) return std::nullopt;
+    suite::Outcome outcome = run_program(bin, test.writer->program, test.writer->args, "", limit);
+    test.input = outcome.out;
+    return outcome;
+}
+
+suite::Disagreement abnormal_end(const std::vector<suite::Outcome>& outcomes, double limit) {
+    for (const suite::Outcome& outcome : outcomes) {
+        if (outcome.timed_out)
+            return outcome.program + " runs past the " + std::to_string(static_cast<int>(limit)) + " s limit";
+        if (outcome.too_much_output)
+            return outcome.program + " writes more than " + std::to_string(output_limit_bytes >> 20) +
+                   " MiB to one stream";
+        if (outcome.status != 0)
+            return outcome.program + " exits with status " + std::to_string(outcome.status) +
+                   (outcome.err.empty() ? "" : ": " + first_line(outcome.err));
+    }
+    return std::nullopt;
+}
+
+Run generated_run(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
+                  const std::filesystem::path& bin) {
+    suite::Random random(suite::run_seed(seed, run));
+    return guarded(Run{kit.generate(random, size)}, [&](Run& r) {
+        const double limit = time_limit(size);
+        if (auto writer = write_input(r.test, bin, limit)) {
+            r.outcomes.push_back(*writer);
+            if ((r.finding = abnormal_end(r.outcomes, limit))) return;
+        }
+        judge(kit, bin, limit, r);
+    });
+}
+
+Run stored_run(const suite::Kit& kit, const std::filesystem::path& file, const std::filesystem::path& bin,
+               double limit) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Run run{suite::Test{text.str(), std::nullopt}};
+    if (!in) {
+        run.trouble = "cannot read " + file.string();
+        return run;
+    }
+    const suite::Verdict verdict = suite::validate(kit, run.test.input, suite::Layout::any_whitespace);
+    if (verdict.violation) {
+        run.invalid = suite::verdict_line(file.string(), verdict);
+        return run;
+    }
+    run.test.excluded = suite::refusing_solvers(verdict);
+    return guarded(std::move(run), [&](Run& r) { judge(kit, bin, limit, r); });
+}
+
+}  // namespace tools

@@ -1,0 +1,296 @@
+// suite-stress end to end: its command line, what it keeps and prints on a
+// disagreement (solvers replaced by small scripts), the same result from
+// parallel and serial runs, stored tests, and clean runs of every task's real
+// solvers on generated tests.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "kit/kits.hpp"
+#include "testing/run_program.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_suite::Case;
+using testing_suite::error_line;
+using testing_suite::run_program;
+
+const std::string usage =
+    "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--inputs DIR] [--jobs J] "
+    "[--keep DIR] [--bin DIR]";
+
+class StressCommandLine : public ::testing::TestWithParam<Case> {};
+TEST_P(StressCommandLine, IsRefused) { testing_suite::expect_case("suite-stress", GetParam()); }
+
+// Every mistake is status 2, before any run.
+Case mistake(const std::string& name, const std::vector<std::string>& args, const std::string& what) {
+    return Case{name, "", "", error_line("suite-stress", what), 2, args};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StressCommandLine,
+    ::testing::ValuesIn(std::vector<Case>{
+        mistake("no_task", {}, usage),
+        mistake("unknown_task", {"chess"},
+                "unknown task 'chess'; the tasks are tiles, beams, pieces, tape, family, tone, word"),
+        mistake("unknown_option", {"tiles", "--fast", "1"}, "unknown option '--fast'; " + usage),
+        mistake("operand", {"tiles", "tests"}, "unexpected argument 'tests'; " + usage),
+        mistake("missing_value", {"tiles", "--runs"}, "--runs needs a value"),
+        mistake("zero_runs", {"tiles", "--runs", "0"}, "--runs needs a whole number from 1, not '0'"),
+        mistake("runs_beyond_range", {"tape", "--runs", "99999999999999999999"},
+                "--runs needs a whole number from 1, not '99999999999999999999'"),
+        mistake("negative_seed", {"beams", "--seed", "-1"}, "--seed needs a whole number from 0, not '-1'"),
+        mistake("zero_jobs", {"beams", "--jobs", "0"}, "--jobs needs a whole number from 1, not '0'"),
+        mistake("unknown_size", {"tone", "--size", "huge"}, "--size is small, medium or large, not 'huge'"),
+        mistake("empty_keep", {"tone", "--keep", ""}, "--keep needs a folder"),
+        mistake("keep_not_a_folder", {"beams", "--keep", "/dev/null"},
+                "cannot use /dev/null as the --keep folder: Not a directory"),
+        mistake("missing_solvers", {"tiles", "--bin", "/nonexistent"}, "no program tiles-layered in /nonexistent"),
+        mistake("inputs_missing", {"word", "--inputs", "/nonexistent"},
+                "cannot read the folder /nonexistent: No such file or directory"),
+        mistake("inputs_with_seed", {"word", "--inputs", "/tmp", "--seed", "3"}, "--seed has no meaning with --inputs"),
+    }),
+    [](const auto& info) { return info.param.name; });
+
+TEST(StressSolvers, AreListedFromTheKit) {
+    for (const suite::Kit* kit : suite::kits()) {
+        std::string listed;
+        for (const std::string& solver : kit->solvers) listed += solver + "\n";
+        testing_suite::expect_case("suite-stress",
+                                   {"solvers", "", listed, "", 0, {std::string(kit->task), "--solvers"}});
+    }
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+std::string generated_input(const std::string& task, std::uint64_t seed, std::int64_t run) {
+    suite::Random random(suite::run_seed(seed, run));
+    return suite::kit_named(task)->generate(random, suite::Size::small).input;
+}
+
+// A scratch folder with a bin/ of solvers: links to the real ones, or scripts.
+class FakeBin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("tools_stress_test_" + std::to_string(getpid()));
+        bin = root / "bin", keep = root / "kept";
+        fs::remove_all(root);
+        fs::create_directories(bin);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void link_real(const std::string& program) {
+        fs::create_symlink(testing_suite::program_path(program), bin / program);
+    }
+    void script(const std::string& program, const std::string& body) {
+        std::ofstream(bin / program) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(bin / program, fs::perms::owner_all);
+    }
+    // family-hashed loses its first answer line: the first test with a set is
+    // the first disagreement.
+    void plant_family_disagreement() {
+        for (const char* program : {"family-matrix", "family-components", "family-ordered"}) link_real(program);
+        script("family-hashed", "\"" + testing_suite::program_path("family-hashed") + "\" | sed 1d");
+    }
+
+    fs::path root, bin, keep;
+};
+
+// A seed whose first tests have no set, so that the first runs agree; and the run of its first disagreement.
+std::pair<std::uint64_t, int> seed_with_late_disagreement() {
+    for (std::uint64_t seed = 1;; ++seed) {
+        int first = 1;
+        while (generated_input("family", seed, first).starts_with("0 ")) ++first;
+        if (first > 1) return {seed, first};
+    }
+}
+
+TEST_F(FakeBin, KeepsTheFirstDisagreementAndRepeatsIt) {
+    plant_family_disagreement();
+    const auto [seed, first] = seed_with_late_disagreement();
+    const std::string seed_text = std::to_string(seed);
+    const std::string tail = "; repeat: suite-stress family --runs " + std::to_string(first) + " --seed " + seed_text +
+                             " --size small --bin " + bin.string() + "\n";
+    const std::string finding =
+        "family-hashed disagrees with family-matrix, family-components, family-ordered from output line 1";
+    auto run =
+        run_program("suite-stress", "",
+                    {"family", "--runs", "50", "--seed", seed_text, "--bin", bin, "--keep", keep, "--jobs", "1"});
+    EXPECT_EQ(run.out, "run " + std::to_string(first) + ": " + finding + "; kept in " + keep.string() + tail);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.ends_with("suite-stress family: run " + std::to_string(first) + " of 50, 1 failure\n"))
+        << run.err;
+
+    const std::string input = generated_input("family", seed, first);
+    EXPECT_EQ(read_file(keep / "input.txt"), input);
+    const std::string answers = read_file(keep / "family-matrix.out");
+    EXPECT_EQ(read_file(keep / "family-hashed.out"), answers.substr(answers.find('\n') + 1));
+    EXPECT_EQ(read_file(keep / "family-ordered.out"), answers);
+    EXPECT_TRUE(read_file(keep / "summary.txt").starts_with(finding + "\nrepeat: suite-stress family"))
+        << read_file(keep / "summary.txt");
+
+    // The printed command repeats the same runs and stops at the same test.
+    const fs::path again = root / "again";
+    auto repeat = run_program("suite-stress", "",
+                              {"family", "--runs", std::to_string(first), "--seed", seed_text, "--size", "small",
+                               "--bin", bin, "--keep", again});
+    EXPECT_EQ(repeat.out, "run " + std::to_string(first) + ": " + finding + "; kept in " + again.string() + tail);
+    EXPECT_EQ(read_file(again / "input.txt"), input);
+}
+
+// Runs finish out of order on two threads; the report is the serial one.
+TEST_F(FakeBin, ParallelRunsReportWhatASerialRunReports) {
+    plant_family_disagreement();
+    const auto [seed, first] = seed_with_late_disagreement();
+    std::vector<std::string> outs;
+    for (const char* jobs : {"1", "2", "5"}) {
+        const fs::path kept = root / (std::string("kept-") + jobs);
+        auto run = run_program(
+            "suite-stress", "",
+            {"family", "--runs", "200", "--seed", std::to_string(seed), "--bin", bin, "--keep", kept, "--jobs", jobs});
+        EXPECT_EQ(run.status, 1) << jobs;
+        EXPECT_EQ(read_file(kept / "input.txt"), generated_input("family", seed, first)) << jobs;
+        outs.push_back(std::regex_replace(run.out, std::regex("kept-[0-9]"), "kept-J"));
+    }
+    EXPECT_EQ(outs[1], outs[0]);
+    EXPECT_EQ(outs[2], outs[0]);
+}
+
+// Without --keep every disagreement gets a new folder under the current directory.
+TEST_F(FakeBin, ReportsASolverThatFails) {
+    link_real("pieces-marks");
+    script("pieces-memo", "cat >/dev/null; echo 'pieces-memo: error: broken' >&2; exit 3");
+    const fs::path previous = fs::current_path();
+    fs::current_path(root);
+    auto first = run_program("suite-stress", "", {"pieces", "--bin", bin});
+    auto second = run_program("suite-stress", "", {"pieces", "--bin", bin});
+    fs::current_path(previous);
+    const std::string finding = "run 1: pieces-memo exits with status 3: pieces-memo: error: broken; kept in ";
+    const std::string tail =
+        "; repeat: suite-stress pieces --runs 1 --seed 1 --size small --bin " + bin.string() + "\n";
+    EXPECT_EQ(first.out, finding + "stress-pieces-1-1" + tail);
+    EXPECT_EQ(second.out, finding + "stress-pieces-1-1-2" + tail);
+    EXPECT_EQ(first.status, 1);
+    EXPECT_EQ(read_file(root / "stress-pieces-1-1-2" / "pieces-memo.err"), "pieces-memo: error: broken\n");
+}
+
+// A hanging script whose own child holds the output pipe open (the whole process
+// group must go), and one that closes its outputs and runs on.
+TEST_F(FakeBin, StopsASolverThatHangs) {
+    link_real("pieces-marks");
+    for (const char* body : {"sleep 60; echo 0", "exec >&- 2>&-; exec sleep 60"}) {
+        script("pieces-memo", body);
+        auto run = run_program("suite-stress", "", {"pieces", "--bin", bin, "--keep", keep, "--jobs", "1"});
+        EXPECT_EQ(run.out, "run 1: pieces-memo runs past the 10 s limit; kept in " + keep.string() +
+                               "; repeat: suite-stress pieces --runs 1 --seed 1 --size small --bin " + bin.string() +
+                               "\n")
+            << body;
+        EXPECT_EQ(run.status, 1);
+    }
+}
+
+TEST_F(FakeBin, StopsASolverThatWritesWithoutEnd) {
+    link_real("pieces-marks");
+    script("pieces-memo", "cat >/dev/null; exec yes 0");
+    auto run = run_program("suite-stress", "", {"pieces", "--bin", bin, "--keep", keep, "--jobs", "1"});
+    EXPECT_EQ(run.out, "run 1: pieces-memo writes more than 64 MiB to one stream; kept in " + keep.string() +
+                           "; repeat: suite-stress pieces --runs 1 --seed 1 --size small --bin " + bin.string() + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(read_file(keep / "summary.txt").find("pieces-memo: stopped after too much output"), std::string::npos);
+}
+
+TEST_F(FakeBin, SummarisesRunsThatAgree) {
+    for (const char* program : {"pieces-marks", "pieces-memo"}) script(program, "cat >/dev/null; echo 0");
+    auto run = run_program("suite-stress", "", {"pieces", "--runs", "3", "--bin", bin, "--jobs", "2"});
+    const std::regex summary(
+        "pieces-marks: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n"
+        "pieces-memo: 3 runs, median [0-9]+\\.[0-9] ms, max [0-9]+\\.[0-9] ms\n");
+    EXPECT_TRUE(std::regex_match(run.out, summary)) << run.out;
+    EXPECT_EQ(run.err,
+              "suite-stress pieces: run 1 of 3, 0 failures\nsuite-stress pieces: run 2 of 3, 0 failures\n"
+              "suite-stress pieces: run 3 of 3, 0 failures\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Stored tests in name order: invalid ones are reported and counted, valid
+// ones compared; the solvers a test exceeds are left out.
+TEST_F(FakeBin, StoredTestsAreValidatedThenCompared) {
+    for (const char* program : {"family-matrix", "family-components", "family-ordered", "family-hashed"})
+        link_real(program);
+    const fs::path tests = root / "tests";
+    fs::create_directories(tests);
+    write_file(tests / "01.txt", "2 3\n2 1 2\n1 3\n");
+    write_file(tests / "02.txt", "1 3\n2 1 1\n");
+    write_file(tests / "03.txt", "3 2\n2 1 2\n0\n0\n");
+    std::string many = "1016 1\n";
+    for (int k = 0; k < 1016; ++k) many += "1 1\n";
+    write_file(tests / "04.txt", many);
+    write_file(tests / "05.txt", "1 1\n2 1\n");
+    auto run = run_program("suite-stress", "", {"family", "--inputs", tests, "--bin", bin, "--jobs", "2"});
+    EXPECT_TRUE(run.out.starts_with((tests / "02.txt").string() + ":2:5: set 0 lists member 1 twice\n" +
+                                    (tests / "05.txt").string() + ":2:1: the input ends before member 2 of set 0\n" +
+                                    "family-matrix: 3 runs, "))
+        << run.out;
+    EXPECT_NE(run.out.find("\nfamily-components: 2 runs, "), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with("\n2 of 5 inputs are not valid family tests\n")) << run.out;
+    EXPECT_EQ(run.status, 1);
+
+    // A disagreement on a stored test names the file and keeps it.
+    plant_family_disagreement();
+    fs::remove(tests / "02.txt");
+    fs::remove(tests / "05.txt");
+    auto disagreeing = run_program("suite-stress", "", {"family", "--inputs", tests, "--bin", bin, "--keep", keep});
+    EXPECT_EQ(disagreeing.out, "file " + (tests / "01.txt").string() +
+                                   ": family-hashed disagrees with family-matrix, family-components, family-ordered "
+                                   "from output line 1; kept in " +
+                                   keep.string() + "; repeat: suite-stress family --inputs " + tests.string() +
+                                   " --bin " + bin.string() + "\n");
+    EXPECT_EQ(read_file(keep / "input.txt"), "2 3\n2 1 2\n1 3\n");
+    EXPECT_EQ(disagreeing.status, 1);
+}
+
+struct Clean {
+    std::string task;
+    int runs;
+};
+
+void PrintTo(const Clean& clean, std::ostream* os) { *os << clean.task; }
+
+class RealSolvers : public ::testing::TestWithParam<Clean> {};
+
+TEST_P(RealSolvers, AgreeOnSmallTests) {
+    const auto& [task, runs] = GetParam();
+    auto run = run_program("suite-stress", "", {task, "--runs", std::to_string(runs), "--seed", "20261215"});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    // Every solver ran; on some tests a solver's own limits leave it out.
+    for (const auto& solver : suite::kit_named(task)->solvers)
+        EXPECT_NE(run.out.find(solver + ": "), std::string::npos) << run.out;
+}
+
+// Beam solvers fill an 80 MiB memo and tape formatters a million-entry table
+// on every run, whatever the test, so those two tasks get fewer runs.
+INSTANTIATE_TEST_SUITE_P(Tasks, RealSolvers,
+                         ::testing::ValuesIn(std::vector<Clean>{
+                             {"tiles", 200},
+                             {"beams", 12},
+                             {"pieces", 200},
+                             {"tape", 30},
+                             {"family", 300},
+                             {"tone", 200},
+                             {"word", 100},
+                         }),
+                         [](const auto& info) { return info.param.task; });
+
+}  // namespace

@@ -1,0 +1,256 @@
+// suite-stress: runs every solver of a task on generated or stored tests,
+// several runs at once, applies the task's agreement rule, and keeps the first
+// test on which the solvers disagree.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <thread>
+
+#include "common/command_line.hpp"
+#include "common/fail.hpp"
+#include "tools/command_line.hpp"
+#include "tools/keep.hpp"
+#include "tools/pool.hpp"
+#include "tools/progress.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view usage =
+    "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--inputs DIR] [--jobs J] "
+    "[--keep DIR] [--bin DIR]";
+
+constexpr std::string_view help =
+    R"(Usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--jobs J] [--keep DIR] [--bin DIR]
+  or:  suite-stress TASK --inputs DIR [--jobs J] [--keep DIR] [--bin DIR]
+  or:  suite-stress TASK --solvers
+Runs every solver of TASK on each test and checks that their outcomes agree by
+the task's rule. The tests are generated (run I's test depends only on the
+seed, I and the size class, as suite-gen writes it) or, with --inputs, the
+files of a folder in name order, each validated first as suite-validate does.
+On the lowest-numbered disagreement it keeps the test and every solver's
+outputs in a folder and prints the command that repeats the runs.
+
+TASK is one of tiles, beams, pieces, tape, family, tone, word.
+
+Options:
+  --runs N      how many tests to generate (default 100)
+  --seed S      the campaign's seed, a whole number (default 1)
+  --size SIZE   small, medium or large tests (default small)
+  --inputs DIR  the stored tests of DIR instead of generated ones
+  --jobs J      runs at once (default: the number of processors); the result
+                is the one a serial run gives
+  --keep DIR    the folder for a disagreement (default: a new folder
+                stress-TASK-SEED-RUN under the current directory)
+  --bin DIR     where the solvers are (default: the folder of suite-stress)
+  --solvers     print the task's solvers, one a line, and exit
+  --help        print this help and exit
+  --version     print the version and exit
+
+Output:
+  When every run agrees, one line per solver on standard output:
+    beams-loop: 1000 runs, median 12.3 ms, max 40.1 ms
+  On a disagreement, one line, then exit:
+    run 17: beams-loop disagrees with beams-descent from output line 1; kept in
+    stress-beams-1-17; repeat: suite-stress beams --runs 17 --seed 1 --size small
+  A stored test that is not valid is reported as suite-validate reports it,
+  counted, and the runs go on. Progress goes to standard error.
+
+A solver that exits with a status other than 0, is killed by a signal, runs past
+the time limit (10 s small, 30 s medium, 120 s large and stored tests) or writes
+more than 64 MiB to one stream disagrees by itself.
+
+Example:
+  suite-stress tiles --runs 1000 --size medium --jobs 2
+
+Exit status:
+  0  every run agrees
+  1  a disagreement, or a stored test that is not valid
+  2  a command-line mistake
+)";
+
+struct Campaign {
+    const suite::Kit* kit;
+    fs::path bin;
+    std::string keep;
+    int jobs;
+    std::int64_t runs;
+    std::uint64_t seed;
+    suite::Size size;
+    std::string inputs;           // empty for generated tests
+    std::vector<fs::path> files;  // the stored tests, in name order
+};
+
+// Quoted for a POSIX shell when it holds anything but plain path characters.
+std::string quoted(const std::string& word) {
+    if (!word.empty() &&
+        word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./+=:,@") ==
+            std::string::npos)
+        return word;
+    std::string text = "'";
+    for (char c : word) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return text + "'";
+}
+
+// The command that repeats the runs up to and including `run`.
+std::string repeat_command(const Campaign& c, std::int64_t run) {
+    std::string command = "suite-stress " + std::string(c.kit->task);
+    if (c.inputs.empty())
+        command += " --runs " + std::to_string(run) + " --seed " + std::to_string(c.seed) + " --size " +
+                   std::string(suite::size_name(c.size));
+    else command += " --inputs " + quoted(c.inputs);
+    return command + (c.bin.empty() ? "" : " --bin " + quoted(c.bin.string()));
+}
+
+void require_programs(const fs::path& bin, const std::vector<std::string>& programs) {
+    for (const auto& program : programs)
+        if (!fs::is_regular_file(bin / program) || access((bin / program).c_str(), X_OK) != 0)
+            usage_error("no program " + program + " in " + bin.string());
+}
+
+// A --keep folder that cannot be made must not wait for the first finding.
+void require_keep_folder(const std::string& keep) {
+    if (keep.empty()) return;
+    std::error_code error;
+    fs::create_directories(keep, error);
+    if (error || !fs::is_directory(keep))
+        usage_error("cannot use " + keep + " as the --keep folder" + (error ? ": " + error.message() : ""));
+}
+
+std::vector<fs::path> stored_tests(const std::string& folder) {
+    std::error_code error;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    if (error) usage_error("cannot read the folder " + folder + ": " + error.message());
+    if (files.empty()) usage_error("no test files in " + folder);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+Campaign read_campaign(const tools::CommandLine& line) {
+    if (!line.operands().empty())
+        usage_error("unexpected argument '" + line.operands()[0] + "'; " + std::string(usage));
+    Campaign c{&line.kit(),
+               line.has("--bin") ? line.bin() : fs::path(),
+               line.has("--keep") ? line.folder("--keep") : "",
+               static_cast<int>(line.count("--jobs", 1, std::max(1u, std::thread::hardware_concurrency()))),
+               line.count("--runs", 1, 100),
+               line.seed(),
+               line.size(),
+               line.has("--inputs") ? line.folder("--inputs") : "",
+               {}};
+    if (!c.inputs.empty()) {
+        for (const char* option : {"--runs", "--seed", "--size"})
+            if (line.has(option)) usage_error(std::string(option) + " has no meaning with --inputs");
+        c.files = stored_tests(c.inputs);
+        c.runs = static_cast<std::int64_t>(c.files.size());
+    }
+    require_programs(line.bin(), c.kit->solvers);
+    if (c.inputs.empty()) require_programs(line.bin(), c.kit->writers);
+    require_keep_folder(c.keep);
+    return c;
+}
+
+std::string milliseconds(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f ms", seconds * 1000);
+    return text;
+}
+
+void print_summary(const suite::Kit& kit, std::map<std::string, std::vector<double>>& times) {
+    for (const auto& solver : kit.solvers) {
+        auto& list = times[solver];
+        std::sort(list.begin(), list.end());
+        const double median = list.empty() ? 0 : list[list.size() / 2];
+        std::cout << solver << ": " << list.size() << " runs, median " << milliseconds(median) << ", max "
+                  << milliseconds(list.empty() ? 0 : list.back()) << "\n";
+    }
+}
+
+// Reports a disagreement and keeps its test.
+void report(const Campaign& c, std::int64_t index, const tools::Run& run) {
+    const std::string repeat = repeat_command(c, index);
+    std::string where, name, origin;
+    if (c.inputs.empty()) {
+        where = "run " + std::to_string(index);
+        name = "stress-" + std::string(c.kit->task) + "-" + std::to_string(c.seed) + "-" + std::to_string(index);
+        origin = run.test.writer ? "input written by: " + run.test.writer->program : "input generated";
+        if (run.test.writer)
+            for (const auto& arg : run.test.writer->args) origin += " " + arg;
+    } else {
+        const fs::path& file = c.files[static_cast<std::size_t>(index - 1)];
+        where = "file " + file.string();
+        name = "stress-" + std::string(c.kit->task) + "-" + file.filename().string();
+        origin = "input: " + file.string();
+    }
+    const fs::path folder = tools::keep_folder(c.keep, name);
+    tools::keep_run(folder, run, *run.finding, repeat, origin);
+    std::cout << where << ": " << *run.finding << "; kept in " << folder.string() << "; repeat: " << repeat
+              << std::endl;
+}
+
+int stress(const Campaign& c, const fs::path& bin) {
+    tools::Progress progress(c.kit->task, c.runs, isatty(STDERR_FILENO));
+    std::map<std::string, std::vector<double>> times;
+    int failures = 0;
+    bool disagreement = false;
+    auto work = [&](std::int64_t index) {
+        if (c.inputs.empty()) return tools::generated_run(*c.kit, c.seed, c.size, index, bin);
+        return tools::stored_run(*c.kit, c.files[static_cast<std::size_t>(index - 1)], bin,
+                                 tools::time_limit(suite::Size::large));
+    };
+    auto consume = [&](std::int64_t index, tools::Run& run) {
+        if (run.trouble) fail(*run.trouble);
+        failures += run.invalid || run.finding;
+        progress.finished(index, failures);
+        if (run.finding) {
+            report(c, index, run);
+            disagreement = true;
+            return false;
+        }
+        if (run.invalid) std::cout << *run.invalid << std::endl;
+        // The summary names the solvers only; a writer's times go unread.
+        for (const suite::Outcome& outcome : run.outcomes) times[outcome.program].push_back(outcome.seconds);
+        if (index < c.runs) progress.starting(index + 1);
+        return true;
+    };
+    progress.starting(1);
+    tools::run_in_order<tools::Run>(c.runs, c.jobs, work, consume);
+    if (disagreement) return 1;
+    print_summary(*c.kit, times);
+    if (failures > 0) {
+        std::cout << failures << " of " << c.runs << " inputs are not valid " << c.kit->task << " tests" << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const tools::CommandLine line(argc, argv, usage, help,
+                                      {{"--runs", true},
+                                       {"--seed", true},
+                                       {"--size", true},
+                                       {"--inputs", true},
+                                       {"--jobs", true},
+                                       {"--keep", true},
+                                       {"--bin", true},
+                                       {"--solvers", false}});
+        if (line.has("--solvers")) {
+            for (const std::string& solver : line.kit().solvers) std::cout << solver << "\n";
+            return 0;
+        }
+        return stress(read_campaign(line), line.bin());
+    } catch (const std::bad_alloc&) {
+        fail("out of memory");
+    }
+}
