@@ -82,14 +82,14 @@ struct Spawn {
 
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
                    double limit_seconds, Outputs outputs) {
-    using clock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;
     signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    const auto started = clock::now();
+    const auto started = Clock::now();
     const auto deadline = started + std::chrono::duration<double>(limit_seconds);
     pid_t pid;
     {
@@ -116,7 +116,7 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     // pipe fills up while the child waits on another, and the time limit holds
     // for a child that closes its outputs and runs on.
     while (!ended || out.fd[0] >= 0 || err.fd[0] >= 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) {
             outcome.timed_out = true;
             kill(-pid, SIGKILL);
@@ -161,7 +161,7 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0) check(errno == EINTR, "wait4");
-    outcome.seconds = std::chrono::duration<double>(clock::now() - started).count();
+    outcome.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     outcome.user_seconds =
         static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
     outcome.peak_kib = usage.ru_maxrss;

@@ -3,17 +3,22 @@
 #   scripts/test.sh             the Release build, in build/
 #   scripts/test.sh --sanitize  the same suite with AddressSanitizer and
 #                               UndefinedBehaviorSanitizer, in build-sanitize/
-# Any further arguments go to ctest (for example -R tiles).
+#   --werror                    warnings stop the build (CI builds this way)
+# The builds are the presets of CMakePresets.json. Any further arguments go to
+# ctest (for example -R tiles).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build
-flags=(-DCMAKE_BUILD_TYPE=Release)
-if [[ ${1:-} == --sanitize ]]; then
+preset=release
+werror=OFF
+while (($#)); do
+  case $1 in
+    --sanitize) preset=sanitize ;;
+    --werror) werror=ON ;;
+    *) break ;;
+  esac
   shift
-  dir=build-sanitize
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_SANITIZE=ON)
-fi
+done
 jobs=$(nproc)
-cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j"$jobs"
-ctest --test-dir "$dir" -j"$jobs" --output-on-failure "$@"
+cmake --preset "$preset" -DSUITE_WERROR="$werror" >/dev/null
+cmake --build --preset "$preset" -j"$jobs"
+ctest --preset "$preset" -j"$jobs" "$@"
