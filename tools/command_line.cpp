@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <iostream>
 
 #include "common/command_line.hpp"
 
@@ -25,6 +27,10 @@ CommandLine::CommandLine(int argc, char** argv, std::string_view usage, std::str
                          std::vector<Option> options) {
     answer_help_or_version(argc, argv, help);
     if (argc < 2) usage_error(usage);
+    if (argv[1] == std::string_view("--tasks")) {
+        for (const suite::Kit* kit : suite::kits()) std::cout << kit->task << "\n";
+        std::exit(0);
+    }
     kit_ = suite::kit_named(argv[1]);
     if (!kit_) usage_error("unknown task '" + std::string(argv[1]) + "'; the tasks are " + suite::task_list());
     bool options_end = false;  // after "--" every argument is an operand

@@ -21,8 +21,8 @@ struct Option {
 
 class CommandLine {
 public:
-    // Answers --help and --version first; `usage` is the one-line synopsis
-    // that mistakes quote.
+    // Answers --help and --version first, and --tasks in place of a task (the
+    // tasks, one a line); `usage` is the one-line synopsis that mistakes quote.
     CommandLine(int argc, char** argv, std::string_view usage, std::string_view help, std::vector<Option> options);
 
     const suite::Kit& kit() const { return *kit_; }

@@ -30,7 +30,7 @@ generated tests vary their layout on purpose (split cells, extra blanks and line
 breaks); --canonical writes each in the canonical layout of a stored test
 instead, which suite-validate --strict accepts.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word.
+TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
 
 Options:
   --seed S      the campaign's seed, a whole number (default 1)
@@ -41,6 +41,7 @@ Options:
   --canonical   write the canonical layout
   --bin DIR     where the task's programs are, for tests that a program of the
                 suite writes, such as tiles-maker (default: the folder of suite-gen)
+  --tasks       print the tasks, one a line, and exit (in place of TASK)
   --help        print this help and exit
   --version     print the version and exit
 

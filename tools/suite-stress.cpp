@@ -37,7 +37,7 @@ files of a folder in name order, each validated first as suite-validate does.
 On the lowest-numbered disagreement it keeps the test and every solver's
 outputs in a folder and prints the command that repeats the runs.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word.
+TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
 
 Options:
   --runs N      how many tests to generate (default 100)
@@ -50,6 +50,7 @@ Options:
                 stress-TASK-SEED-RUN under the current directory)
   --bin DIR     where the solvers are (default: the folder of suite-stress)
   --solvers     print the task's solvers, one a line, and exit
+  --tasks       print the tasks, one a line, and exit (in place of TASK)
   --help        print this help and exit
   --version     print the version and exit
 

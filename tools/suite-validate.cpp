@@ -27,10 +27,11 @@ task's examples lay them out, single blanks, plain integers, a final line break
 and nothing after it. Time is linear and memory bounded by the input, whatever
 counts it claims.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word.
+TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
 
 Options:
   --strict      require the canonical layout too
+  --tasks       print the tasks, one a line, and exit (in place of TASK)
   --help        print this help and exit
   --version     print the version and exit
 
