@@ -10,6 +10,8 @@ namespace family {
 
 namespace {
 
+// The counts grow set by set: a count of sets that the input does not hold
+// takes no memory.
 void read_members(CountingTables& t) {
     for (int i = 0; i < t.n; ++i) {
         const int k = read_count(i);
@@ -50,8 +52,6 @@ CountingTables read_counting_tables(FamilySize size) {
     t.n = size.n;
     t.m = size.m;
     if (t.m < 0) fail("m = " + std::to_string(t.m) + " is negative");
-    // Reserved, not filled: the counts too take memory only as sets arrive.
-    t.counts.reserve(t.n);
     t.membership = IntTable(t.n, t.m, "membership table");
     read_members(t);
     t.intersection = IntTable(t.n, t.n, "intersection table");

@@ -73,13 +73,24 @@ const std::vector<Row> rows = {
      {"family-matrix", "family-ordered", "family-hashed"},
      "1016 1\n" + repeated("1 1\n", 1016),
      "0\n"},
+    // Sets come into being as they are read: a count of sets far beyond the
+    // input ends at the first set missing, not for want of memory.
+    {"claimed_sets_beyond_input",
+     {"family-matrix", "family-ordered", "family-hashed"},
+     "2147483647 0\n0\n0\n",
+     "",
+     "the count of set 2 is missing or not a 32-bit integer"},
+    {"claimed_sets_beyond_input",
+     {"family-components"},
+     "2147483647 0\n0\n0\n",
+     "",
+     "n = 2147483647 exceeds the 1015 sets the graph holds"},
 };
 
 // Tables no memory can hold.
 const std::vector<Row> beyond_memory = {
     {"membership_table_too_large", counting, "1000 2000000000\n", "",
      "cannot allocate the membership table of 1000 by 2000000000 integers"},
-    {"family_too_large", containers, "2147483647 1\n", "", "out of memory"},
     // A million empty sets fit, but their intersection table does not.
     {"intersection_table_too_large",
      {"family-matrix"},

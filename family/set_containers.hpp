@@ -20,8 +20,7 @@ template <class Set>
 std::vector<Set> read_family_sets() {
     const FamilySize size = read_family_size();  // m plays no part: members are only compared
     std::vector<Set> sets;
-    // Room for n sets, each built as it arrives: memory follows the input read.
-    sets.reserve(size.n);
+    // Each set comes into being as it is read: memory follows the input, never the n it claims.
     for (int i = 0; i < size.n; ++i) {
         Set& set = sets.emplace_back();
         const int k = read_count(i);
