@@ -1,5 +1,6 @@
 // The set family generator: random sets mixed with sets made from earlier ones, in a varied layout now and then.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,14 +69,15 @@ void shuffle(suite::Random& random, Set& set) {
         std::swap(set[k - 1], set[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(k) - 1))]);
 }
 
-// The whitespace between two items: one blank and a line break after each
-// set mostly, any mix of blanks, tabs and line breaks in a scattered test.
+// The whitespace before, between and after the items: the canonical layout
+// mostly, any mix of blanks, tabs, carriage returns and line breaks in a
+// scattered test.
 struct Spacing {
     bool scattered;
 
     std::string gap(suite::Random& random, const char* usual) const {
-        if (!scattered) return usual;
-        return random.pick(std::vector<std::string>{" ", "\n", "  ", "\t", "\r\n", " \n\n\t"});
+        static const std::vector<std::string> gaps = {" ", "\n", "  ", "\t", "\r\n", " \n\n\t"};
+        return scattered ? random.pick(gaps) : usual;
     }
 };
 
