@@ -1,3 +1,4 @@
+// The counting tables: the sets read into the membership table, then the intersections counted.
 #include "family/counting_tables.hpp"
 
 #include <algorithm>
@@ -5,9 +6,13 @@
 
 #include "common/fail.hpp"
 
+namespace family {
+
 namespace {
 
-void read_members(counting_tables& t) {
+// The counts grow set by set: a count of sets that the input does not hold
+// takes no memory.
+void read_members(CountingTables& t) {
     for (int i = 0; i < t.n; ++i) {
         const int k = read_count(i);
         t.counts.push_back(k);
@@ -22,7 +27,7 @@ void read_members(counting_tables& t) {
 }
 
 // Element outermost, then i, then j.
-void count_intersections(counting_tables& t) {
+void count_intersections(CountingTables& t) {
     for (int e = 0; e < t.m; ++e)
         for (int i = 0; i < t.n; ++i)
             if (t.membership(i, e) == 1)
@@ -35,23 +40,23 @@ void count_intersections(counting_tables& t) {
 // calloc's fresh pages cost memory only once written, so a table sized by n
 // and m takes memory as the input fills it, not all at once before the sets
 // are read; a table the system refuses is the failure line.
-int_table::int_table(std::size_t rows, std::size_t width, std::string_view name)
+IntTable::IntTable(std::size_t rows, std::size_t width, std::string_view name)
     : width_(width), cells_(static_cast<int*>(std::calloc(std::max<std::size_t>(rows * width, 1), sizeof(int)))) {
     if (!cells_)
         fail("cannot allocate the " + std::string(name) + " of " + std::to_string(rows) + " by " +
              std::to_string(width) + " integers");
 }
 
-counting_tables read_counting_tables(family_size size) {
-    counting_tables t;
+CountingTables read_counting_tables(FamilySize size) {
+    CountingTables t;
     t.n = size.n;
     t.m = size.m;
     if (t.m < 0) fail("m = " + std::to_string(t.m) + " is negative");
-    // Reserved, not filled: the counts too take memory only as sets arrive.
-    t.counts.reserve(t.n);
-    t.membership = int_table(t.n, t.m, "membership table");
+    t.membership = IntTable(t.n, t.m, "membership table");
     read_members(t);
-    t.intersection = int_table(t.n, t.n, "intersection table");
+    t.intersection = IntTable(t.n, t.n, "intersection table");
     count_intersections(t);
     return t;
 }
+
+}  // namespace family

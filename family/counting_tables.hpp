@@ -10,31 +10,35 @@
 
 #include "family/family_input.hpp"
 
+namespace family {
+
 // rows by width integers, all 0 at the start.
-class int_table {
+class IntTable {
 public:
-    int_table() = default;
-    int_table(std::size_t rows, std::size_t width, std::string_view name);
+    IntTable() = default;
+    IntTable(std::size_t rows, std::size_t width, std::string_view name);
 
     int& operator()(std::size_t row, std::size_t column) { return cells_[row * width_ + column]; }
     int operator()(std::size_t row, std::size_t column) const { return cells_[row * width_ + column]; }
 
 private:
-    struct release {
+    struct Release {
         void operator()(int* cells) const { std::free(cells); }
     };
     std::size_t width_ = 0;
-    std::unique_ptr<int[], release> cells_;
+    std::unique_ptr<int[], Release> cells_;
 };
 
-struct counting_tables {
+struct CountingTables {
     int n = 0;
     int m = 0;
     std::vector<int> counts;  // k of each set as read, never recomputed from its members
-    int_table membership;     // n rows of m: entry (i, x - 1) is 1 when x is a member of set i
-    int_table intersection;   // n rows of n: entry (i, j) is the number of elements sets i and j share
+    IntTable membership;      // n rows of m: entry (i, x - 1) is 1 when x is a member of set i
+    IntTable intersection;    // n rows of n: entry (i, j) is the number of elements sets i and j share
 };
 
 // Reads the sets of a family of the given size and counts the intersections.
 // m must not be negative and every member must lie in 1 to m.
-counting_tables read_counting_tables(family_size size);
+CountingTables read_counting_tables(FamilySize size);
+
+}  // namespace family

@@ -11,6 +11,8 @@
 #include "common/fail.hpp"
 #include "family/counting_tables.hpp"
 
+namespace {
+
 const int N = 1015;
 
 // A vertex is visited in the current pass when its mark equals timestamp;
@@ -67,7 +69,7 @@ std::deque<int> kosaraju(int n) {
 
 // An edge from i to j when set i is contained in set j; lists come out in
 // increasing order of vertex number.
-void add_containment_edges(const counting_tables& t) {
+void add_containment_edges(const family::CountingTables& t) {
     for (int i = 0; i < t.n; ++i)
         for (int j = 0; j < t.n; ++j)
             if (j != i && t.intersection(i, j) == t.counts[i]) {
@@ -86,13 +88,15 @@ std::vector<int> unreached_leaders(const std::deque<int>& leaders) {
     return answer;
 }
 
+}  // namespace
+
 int main() {
-    return run_solver([] {
-        untie_streams();
-        const family_size size = read_family_size();
+    return family::run_solver([] {
+        family::untie_streams();
+        const family::FamilySize size = family::read_family_size();
         if (size.n > N)
             fail("n = " + std::to_string(size.n) + " exceeds the " + std::to_string(N) + " sets the graph holds");
-        const counting_tables t = read_counting_tables(size);
+        const family::CountingTables t = family::read_counting_tables(size);
         add_containment_edges(t);
         for (int i : unreached_leaders(kosaraju(t.n))) std::cout << i << '\n';
     });

@@ -5,11 +5,15 @@
 
 #include "family/set_containers.hpp"
 
-using member_set = std::unordered_set<int>;
+namespace {
+
+using MemberSet = std::unordered_set<int>;
 
 // Every element of sub, in its iteration order, looked up in super.
-bool contained(const member_set& sub, const member_set& super) {
+bool contained(const MemberSet& sub, const MemberSet& super) {
     return std::all_of(sub.begin(), sub.end(), [&](int x) { return super.contains(x); });
 }
 
-int main() { return solve_with_containers<member_set, contained>(); }
+}  // namespace
+
+int main() { return family::solve_with_containers<MemberSet, contained>(); }

@@ -4,9 +4,11 @@
 
 #include "family/counting_tables.hpp"
 
+namespace {
+
 // Set i goes at the first other set j it contains (they share all of j's
 // count) that is a proper subset of it or an equal set with a lower number.
-bool dropped(const counting_tables& t, int i) {
+bool dropped(const family::CountingTables& t, int i) {
     for (int j = 0; j < t.n; ++j) {
         if (j == i) continue;
         const int shared = t.intersection(i, j);
@@ -17,10 +19,12 @@ bool dropped(const counting_tables& t, int i) {
     return false;
 }
 
+}  // namespace
+
 int main() {
-    return run_solver([] {
-        untie_streams();
-        const counting_tables t = read_counting_tables(read_family_size());
+    return family::run_solver([] {
+        family::untie_streams();
+        const family::CountingTables t = family::read_counting_tables(family::read_family_size());
         for (int i = 0; i < t.n; ++i)
             if (!dropped(t, i)) std::cout << i << '\n';
     });

@@ -4,10 +4,12 @@
 
 #include "family/set_containers.hpp"
 
-using member_set = std::set<int>;
+namespace {
+
+using MemberSet = std::set<int>;
 
 // One walk over both sets in increasing order: p on super, q on sub.
-bool contained(const member_set& sub, const member_set& super) {
+bool contained(const MemberSet& sub, const MemberSet& super) {
     auto p = super.begin();
     auto q = sub.begin();
     while (q != sub.end()) {
@@ -18,4 +20,6 @@ bool contained(const member_set& sub, const member_set& super) {
     return true;
 }
 
-int main() { return solve_with_containers<member_set, contained>(); }
+}  // namespace
+
+int main() { return family::solve_with_containers<MemberSet, contained>(); }

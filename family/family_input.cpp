@@ -1,9 +1,12 @@
+// Reading the set family item by item; a missing or malformed item is the error line naming its place.
 #include "family/family_input.hpp"
 
 #include <new>
 #include <string>
 
 #include "common/fail.hpp"
+
+namespace family {
 
 namespace {
 
@@ -29,7 +32,7 @@ int run_solver(void (*solve)()) {
     return 0;
 }
 
-family_size read_family_size() {
+FamilySize read_family_size() {
     const int n = read_int("n");
     const int m = read_int("m");
     if (n < 0) fail("n = " + std::to_string(n) + " is negative");
@@ -47,3 +50,5 @@ void member_missing(int set, int index, int count) {
     fail("set " + std::to_string(set) + ": member " + std::to_string(index) + " of " + std::to_string(count) +
          " is missing or not a 32-bit integer");
 }
+
+}  // namespace family

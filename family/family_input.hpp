@@ -4,7 +4,9 @@
 
 #include <iostream>
 
-struct family_size {
+namespace family {
+
+struct FamilySize {
     int n;  // sets, numbered 0 to n - 1
     int m;  // elements, numbered 1 to m
 };
@@ -17,7 +19,7 @@ void untie_streams();
 int run_solver(void (*solve)());
 
 // Reads n and m; n must not be negative (what m may be is the solver's own concern).
-family_size read_family_size();
+FamilySize read_family_size();
 
 // Reads the count k of set `set`; it must not be negative.
 int read_count(int set);
@@ -30,3 +32,5 @@ inline int read_member(int set, int index, int count) {
     if (!(std::cin >> x)) member_missing(set, index, count);
     return x;
 }
+
+}  // namespace family

@@ -1,16 +1,31 @@
+// The four solvers on exact cases: answers within the task, and what each
+// prints outside it (errors, repeated members, members beyond m, memory).
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "family/kit/kit.hpp"
 #include "testing/run_program.hpp"
 
 using testing_suite::Case;
 
 namespace {
 
-const std::vector<std::string> all = {"family-matrix", "family-components", "family-ordered", "family-hashed"};
-const std::vector<std::string> counting = {"family-matrix", "family-components"};
-const std::vector<std::string> containers = {"family-ordered", "family-hashed"};
+using family::kit::Pair;
+using family::kit::Role;
+
+const std::vector<std::string> all = family::kit::names();
+const std::vector<std::string> counting = family::kit::names(Pair::counting);
+const std::vector<std::string> containers = family::kit::names(Pair::containers);
+
+std::vector<std::string> only(Role role) { return {family::kit::program(role)}; }
+
+std::vector<std::string> all_but(Role role) {
+    std::vector<std::string> others = all;
+    others.erase(std::find(others.begin(), others.end(), family::kit::program(role)));
+    return others;
+}
 
 std::string repeated(const std::string& text, int times) {
     std::string result;
@@ -68,23 +83,22 @@ const std::vector<Row> rows = {
     {"count_beyond_input", all, "1 3\n2147483647 1 2\n", "",
      "set 0: member 3 of 2147483647 is missing or not a 32-bit integer"},
     // The graph has room for 1015 sets; the other solvers take more.
-    {"more_sets_than_graph", {"family-components"}, "1016 1\n", "", "n = 1016 exceeds the 1015 sets the graph holds"},
-    {"more_sets_than_graph",
-     {"family-matrix", "family-ordered", "family-hashed"},
-     "1016 1\n" + repeated("1 1\n", 1016),
-     "0\n"},
+    {"more_sets_than_graph", only(Role::components), "1016 1\n", "", "n = 1016 exceeds the 1015 sets the graph holds"},
+    {"more_sets_than_graph", all_but(Role::components), "1016 1\n" + repeated("1 1\n", 1016), "0\n"},
+    // Sets come into being as they are read: a count of sets far beyond the
+    // input ends at the first set missing, not for want of memory.
+    {"claimed_sets_beyond_input", all_but(Role::components), "2147483647 0\n0\n0\n", "",
+     "the count of set 2 is missing or not a 32-bit integer"},
+    {"claimed_sets_beyond_input", only(Role::components), "2147483647 0\n0\n0\n", "",
+     "n = 2147483647 exceeds the 1015 sets the graph holds"},
 };
 
 // Tables no memory can hold.
 const std::vector<Row> beyond_memory = {
     {"membership_table_too_large", counting, "1000 2000000000\n", "",
      "cannot allocate the membership table of 1000 by 2000000000 integers"},
-    {"family_too_large", containers, "2147483647 1\n", "", "out of memory"},
     // A million empty sets fit, but their intersection table does not.
-    {"intersection_table_too_large",
-     {"family-matrix"},
-     "1000000 0\n" + repeated("0\n", 1000000),
-     "",
+    {"intersection_table_too_large", only(Role::matrix), "1000000 0\n" + repeated("0\n", 1000000), "",
      "cannot allocate the intersection table of 1000000 by 1000000 integers"},
 };
 
@@ -96,8 +110,9 @@ std::vector<std::pair<std::string, Case>> cases(const std::vector<Row>& table) {
             for (char& c : name)
                 if (c == '-') c = '_';
             const bool failing = !row.error.empty();
-            result.push_back({program, Case{name, row.input, row.out,
-                                            failing ? program + ": error: " + row.error + "\n" : "", failing ? 1 : 0}});
+            result.push_back(
+                {program, Case{name, row.input, row.out, failing ? testing_suite::error_line(program, row.error) : "",
+                               failing ? 1 : 0}});
         }
     return result;
 }

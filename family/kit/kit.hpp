@@ -1,0 +1,42 @@
+#pragma once
+// The set family task's kit: its four solvers by role and by pair, a generator
+// of families rich in equal, nested and empty sets, and the validator of one
+// test.
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.hpp"
+
+namespace family::kit {
+
+// Each solver's own way to the answer.
+enum class Role { matrix, components, ordered, hashed };
+
+// The counting pair takes each set's count as its size and indexes tables by
+// the members; the container pair holds each set's distinct members and takes
+// any 32-bit member. The two pairs part only outside the task's constraints.
+enum class Pair { counting, containers };
+
+struct Program {
+    std::string name;
+    Role role;
+    Pair pair;
+};
+
+// Every solver, in the order the tools run them.
+const std::vector<Program>& programs();
+const std::string& program(Role role);
+// The names of every solver, or of one pair's, in that order.
+std::vector<std::string> names();
+std::vector<std::string> names(Pair pair);
+
+// The most sets family-components takes: its graph has room for no more.
+inline constexpr int components_limit = 1015;
+
+const suite::Kit& record();
+
+suite::Test generate(suite::Random& random, suite::Size size);
+void read_test(suite::Reader& in);
+
+}  // namespace family::kit
