@@ -1,3 +1,4 @@
+// The wave functions, the scaling and the two phase functions on exact values.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,11 +60,11 @@ TEST(tone_waves, TriangleFallsPastItsPeakAndMirrors) {
 }
 
 TEST(tone_waves, SelectedByLetter) {
-    EXPECT_EQ(select_wave('Q')(-1.0), -1);
-    EXPECT_EQ(select_wave('S')(pi_D / 2), 1);
-    EXPECT_EQ(select_wave('T')(pi_D / 4), 0.5);
-    EXPECT_EQ(select_wave('W')(pi_D / 2), 0.5);
-    for (char other : {'q', 's', 'X', ' ', '\0'}) EXPECT_FALSE(select_wave(other)) << int(other);
+    EXPECT_EQ(tone::select_wave('Q')(-1.0), -1);
+    EXPECT_EQ(tone::select_wave('S')(pi_D / 2), 1);
+    EXPECT_EQ(tone::select_wave('T')(pi_D / 4), 0.5);
+    EXPECT_EQ(tone::select_wave('W')(pi_D / 2), 0.5);
+    for (char other : {'q', 's', 'X', ' ', '\0'}) EXPECT_FALSE(tone::select_wave(other)) << int(other);
 }
 
 TEST(tone_expand, EndsAndMiddleAreExact) {
@@ -93,8 +94,8 @@ TEST(tone_phase, QuarterPeriodSteps) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "i=" << r.i << " f=" << r.f);
-        EXPECT_EQ(current::ft(r.i, r.f), r.current);
-        EXPECT_EQ(legacy::ft(r.i, r.f), r.legacy);
+        EXPECT_EQ(tone::current::ft(r.i, r.f), r.current);
+        EXPECT_EQ(tone::legacy::ft(r.i, r.f), r.legacy);
     }
 }
 
@@ -102,18 +103,18 @@ TEST(tone_phase, QuarterPeriodSteps) {
 // i times f; the current form keeps the extended remainder.
 TEST(tone_phase, FormsDriftApartOnLongRuns) {
     const double i = 2000000000, f = 19999;
-    EXPECT_NE(current::ft(i, f), legacy::ft(i, f));
-    EXPECT_NEAR(current::ft(i, f), legacy::ft(i, f), 1e-5);
+    EXPECT_NE(tone::current::ft(i, f), tone::legacy::ft(i, f));
+    EXPECT_NEAR(tone::current::ft(i, f), tone::legacy::ft(i, f), 1e-5);
 }
 
 // The remainder keeps the sign of a negative dividend: phases reach down to -3 pi.
 TEST(tone_phase, NegativeProductsWrapBelowMinusPi) {
-    EXPECT_NEAR(current::ft(-5, 11025), -5 * pi_D / 2, 1e-15);
-    EXPECT_NEAR(legacy::ft(-5, 11025), -5 * pi_D / 2, 1e-15);
+    EXPECT_NEAR(tone::current::ft(-5, 11025), -5 * pi_D / 2, 1e-15);
+    EXPECT_NEAR(tone::legacy::ft(-5, 11025), -5 * pi_D / 2, 1e-15);
     for (double f : {22050.5, 44099.0, 1e9, 7e300}) {
         SCOPED_TRACE(f);
-        EXPECT_GT(current::ft(-1, f), -3 * pi_D - 1e-15);
-        EXPECT_LE(current::ft(-1, f), -pi_D + 1e-15);
+        EXPECT_GT(tone::current::ft(-1, f), -3 * pi_D - 1e-15);
+        EXPECT_LE(tone::current::ft(-1, f), -pi_D + 1e-15);
     }
 }
 

@@ -1,3 +1,4 @@
+// The two phase functions, one rounded step a statement.
 #include "tone/phase.hpp"
 
 #include <cmath>
@@ -7,7 +8,7 @@
 // Each step is a statement of its own, rounded once to its format: the samples
 // depend on the order and the precision of every one of them.
 
-double current::ft(double i, double f) {
+double tone::current::ft(double i, double f) {
     const long double turn = 2 * pi_E;
     const long double a1 = turn * i;
     const long double a2 = a1 * f;
@@ -18,7 +19,7 @@ double current::ft(double i, double f) {
     return static_cast<double>(centred);
 }
 
-double legacy::ft(double i, double f) {
+double tone::legacy::ft(double i, double f) {
     const long double q = f / 44100.0L;
     const long double p = q * i;
     const long double x = 2 * p;

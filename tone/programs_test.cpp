@@ -1,26 +1,35 @@
-#include <cctype>
+// The eight waveform programs end to end: exact samples at the marked phases,
+// the index range in both forms, and the errors outside the constraints.
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/run_program.hpp"
+#include "tone/kit/kit.hpp"
 
 using testing_suite::Case;
+using tone::kit::Form;
+using tone::kit::Rounding;
 
 namespace {
 
-using Programs = std::vector<std::string>;
+using Forms = std::vector<Form>;
+using Roundings = std::vector<Rounding>;
 
-const Programs current_form = {"tone-nearest", "tone-down", "tone-up", "tone-zero"};
-const Programs legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy"};
-const Programs every_program = {"tone-nearest",        "tone-down",        "tone-up",        "tone-zero",
-                                "tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy"};
+const Forms current = {Form::current};
+const Forms legacy = {Form::legacy};
+const Forms both = {Form::current, Form::legacy};
+const Roundings every_rounding = {Rounding::nearest, Rounding::down, Rounding::up, Rounding::zero};
+constexpr Rounding nearest = Rounding::nearest, down = Rounding::down, up = Rounding::up, zero = Rounding::zero;
 
-// One row of the table: an input, the programs it is run against and the
-// samples each of them prints, or the error each of them reports.
+// One row of the table: an input, the programs it is run against (every
+// rounding listed of every form listed) and the samples each of them prints,
+// or the error each of them reports.
 struct Row {
+    std::string name;
     std::string input;
-    Programs programs;
+    Forms forms;
+    Roundings roundings;
     std::string samples;  // space-separated; printed one a line
     std::string error = "";
     int status = 0;
@@ -33,10 +42,11 @@ std::string as_lines(const std::string& samples) {
     return lines;
 }
 
-std::string case_name(const std::string& program, const std::string& input) {
-    std::string name = program + "_" + input;
+// The row's name and the program's, which test names spell with '_' for '-'.
+std::string case_name(const std::string& row, const std::string& program) {
+    std::string name = row + "_" + program;
     for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        if (c == '-') c = '_';
     return name;
 }
 
@@ -50,11 +60,13 @@ void PrintTo(const ProgramCase& pc, std::ostream* os) { *os << pc.c.name; }
 std::vector<ProgramCase> cases(const std::vector<Row>& rows) {
     std::vector<ProgramCase> all;
     for (const Row& row : rows)
-        for (const std::string& program : row.programs) {
-            const std::string err = row.error.empty() ? "" : program + ": error: " + row.error + "\n";
-            all.push_back({program, Case{case_name(program, row.input), row.input + "\n", as_lines(row.samples), err,
-                                         row.status}});
-        }
+        for (Form form : row.forms)
+            for (Rounding rounding : row.roundings) {
+                const std::string& program = tone::kit::program(form, rounding);
+                const std::string err = row.error.empty() ? "" : testing_suite::error_line(program, row.error);
+                all.push_back({program, Case{case_name(row.name, program), row.input + "\n", as_lines(row.samples), err,
+                                             row.status}});
+            }
     return all;
 }
 
@@ -66,69 +78,81 @@ const std::string sine_quarters_up = "0 32767 0 -32768 0 32767 0 -32768";
 const std::vector<Row> samples = {
     // Quarter periods: phases 0, pi/2, -pi, -pi/2, ...; the current form's
     // residue of 2^-62 at index 4 shows only when rounding to nearest.
-    {"S 11025 0 8", {"tone-nearest"}, sine_quarters_nearest},
-    {"S 11025 0 8", {"tone-nearest-legacy"}, sine_quarters_nearest_legacy},
-    {"S 11025 0 8", {"tone-down", "tone-down-legacy"}, sine_quarters_down},
-    {"S 11025 0 8", {"tone-up", "tone-up-legacy", "tone-zero", "tone-zero-legacy"}, sine_quarters_up},
-    {"T 11025 0 8", {"tone-nearest"}, sine_quarters_nearest},
-    {"T 11025 0 8", {"tone-nearest-legacy"}, sine_quarters_nearest_legacy},
-    {"T 11025 0 8", {"tone-down", "tone-down-legacy"}, sine_quarters_down},
-    {"T 11025 0 8", {"tone-up", "tone-up-legacy", "tone-zero", "tone-zero-legacy"}, sine_quarters_up},
-    {"W 11025 0 8", {"tone-nearest"}, "-1 16383 -32768 -16384 0 16383 -32768 -16384"},
-    {"W 11025 0 8", {"tone-nearest-legacy"}, "-1 16383 -32768 -16384 -1 16383 -32768 -16384"},
-    {"W 11025 0 8", {"tone-down", "tone-down-legacy"}, "-1 16383 -32768 -16385 -1 16383 -32768 -16385"},
-    {"W 11025 0 8", {"tone-up", "tone-up-legacy"}, "0 16384 -32768 -16384 0 16384 -32768 -16384"},
-    {"W 11025 0 8", {"tone-zero", "tone-zero-legacy"}, "0 16383 -32768 -16384 0 16383 -32768 -16384"},
-    {"S 440 0 10", {"tone-nearest", "tone-nearest-legacy"}, "-1 2052 4097 6126 8130 10103 12036 13922 15753 17522"},
-    {"S 440 0 10", {"tone-down", "tone-down-legacy"}, "-1 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
-    {"S 440 0 10", {"tone-zero", "tone-zero-legacy"}, "0 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
-    {"S 440 0 10", {"tone-up", "tone-up-legacy"}, "0 2053 4098 6126 8131 10104 12036 13922 15753 17522"},
-    {"Q 11025 0 4", every_program, "32767 32767 -32768 -32768"},
+    {"sine_quarters_residue_rounds_up", "S 11025 0 8", current, {nearest}, sine_quarters_nearest},
+    {"sine_quarters_exact_half_rounds_away", "S 11025 0 8", legacy, {nearest}, sine_quarters_nearest_legacy},
+    {"sine_quarters_down", "S 11025 0 8", both, {down}, sine_quarters_down},
+    {"sine_quarters_up_and_zero", "S 11025 0 8", both, {up, zero}, sine_quarters_up},
+    {"triangle_quarters_residue_rounds_up", "T 11025 0 8", current, {nearest}, sine_quarters_nearest},
+    {"triangle_quarters_exact_half_rounds_away", "T 11025 0 8", legacy, {nearest}, sine_quarters_nearest_legacy},
+    {"triangle_quarters_down", "T 11025 0 8", both, {down}, sine_quarters_down},
+    {"triangle_quarters_up_and_zero", "T 11025 0 8", both, {up, zero}, sine_quarters_up},
+    {"sawtooth_quarters_residue_rounds_up",
+     "W 11025 0 8",
+     current,
+     {nearest},
+     "-1 16383 -32768 -16384 0 16383 -32768 -16384"},
+    {"sawtooth_quarters_exact_half_rounds_away",
+     "W 11025 0 8",
+     legacy,
+     {nearest},
+     "-1 16383 -32768 -16384 -1 16383 -32768 -16384"},
+    {"sawtooth_quarters_down", "W 11025 0 8", both, {down}, "-1 16383 -32768 -16385 -1 16383 -32768 -16385"},
+    {"sawtooth_quarters_up", "W 11025 0 8", both, {up}, "0 16384 -32768 -16384 0 16384 -32768 -16384"},
+    {"sawtooth_quarters_zero", "W 11025 0 8", both, {zero}, "0 16383 -32768 -16384 0 16383 -32768 -16384"},
+    {"sine_440_nearest", "S 440 0 10", both, {nearest}, "-1 2052 4097 6126 8130 10103 12036 13922 15753 17522"},
+    {"sine_440_down", "S 440 0 10", both, {down}, "-1 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
+    {"sine_440_zero", "S 440 0 10", both, {zero}, "0 2052 4097 6125 8130 10103 12035 13921 15752 17521"},
+    {"sine_440_up", "S 440 0 10", both, {up}, "0 2053 4098 6126 8131 10104 12036 13922 15753 17522"},
+    {"square_quarters", "Q 11025 0 4", both, every_rounding, "32767 32767 -32768 -32768"},
     // Phase 0 through a zero frequency: y is exactly -0.5.
-    {"S 0 0 2", {"tone-nearest", "tone-down", "tone-nearest-legacy", "tone-down-legacy"}, "-1 -1"},
-    {"T 0 0 2", {"tone-up", "tone-zero", "tone-up-legacy", "tone-zero-legacy"}, "0 0"},
-    {"W 0 5 7", {"tone-nearest", "tone-down", "tone-nearest-legacy", "tone-down-legacy"}, "-1 -1"},
-    {"W 0 5 7", {"tone-up", "tone-zero", "tone-up-legacy", "tone-zero-legacy"}, "0 0"},
-    {"Q 0 5 7", every_program, "32767 32767"},
+    {"sine_phase_zero_rounds_to_minus_one", "S 0 0 2", both, {nearest, down}, "-1 -1"},
+    {"triangle_phase_zero_rounds_to_zero", "T 0 0 2", both, {up, zero}, "0 0"},
+    {"sawtooth_phase_zero_rounds_to_minus_one", "W 0 5 7", both, {nearest, down}, "-1 -1"},
+    {"sawtooth_phase_zero_rounds_to_zero", "W 0 5 7", both, {up, zero}, "0 0"},
+    {"square_phase_zero_is_high", "Q 0 5 7", both, every_rounding, "32767 32767"},
     // Range and index forms.
-    {"W 11025 0.5 3.5", {"tone-nearest"}, "-1 16383 -32768 -16384"},
-    {"Q 11025 -1.5 1", {"tone-nearest"}, "-32768 32767"},
-    {"W 11025 -3 -1", {"tone-nearest"}, "-49152 -32768"},
-    {"W 11025 -5 -4", {"tone-nearest", "tone-nearest-legacy"}, "-81919"},  // phase -5 pi / 2
-    {"S 440 5 5", every_program, ""},
-    {"S 440 5.9 5", {"tone-nearest"}, ""},
-    {"S 440 5 -7", every_program, ""},
-    {"S 440 0 3", {"tone-nearest-legacy", "tone-down-legacy"}, "-1 2052 4097"},
-    {"S 440 0 3", {"tone-zero-legacy"}, "0 2052 4097"},
-    {"S\n440\n\t0   3", {"tone-up-legacy", "tone-up"}, "0 2053 4098"},
-    {"Q 0 -2147483648.9 -2147483647", current_form, "32767"},
-    {"Q 0 2147483646 2147483647", every_program, "32767"},
-    {"Q 0 -2147483648 -2147483647", legacy_form, "32767"},
+    {"fractional_range_runs_from_truncated_start", "W 11025 0.5 3.5", current, {nearest}, "-1 16383 -32768 -16384"},
+    {"negative_fractional_start_truncates_up", "Q 11025 -1.5 1", current, {nearest}, "-32768 32767"},
+    {"negative_product_wraps_below_minus_pi", "W 11025 -3 -1", current, {nearest}, "-49152 -32768"},
+    {"phase_minus_five_half_pi", "W 11025 -5 -4", both, {nearest}, "-81919"},
+    {"start_at_end_is_empty", "S 440 5 5", both, every_rounding, ""},
+    {"fractional_start_at_end_is_empty", "S 440 5.9 5", current, {nearest}, ""},
+    {"end_below_start_is_empty", "S 440 5 -7", both, every_rounding, ""},
+    {"legacy_end_exclusive", "S 440 0 3", legacy, {nearest, down}, "-1 2052 4097"},
+    {"legacy_end_exclusive_zero", "S 440 0 3", legacy, {zero}, "0 2052 4097"},
+    {"any_whitespace_between_items", "S\n440\n\t0   3", both, {up}, "0 2053 4098"},
+    {"start_truncates_to_lowest_index", "Q 0 -2147483648.9 -2147483647", current, every_rounding, "32767"},
+    {"range_ends_at_highest_index", "Q 0 2147483646 2147483647", both, every_rounding, "32767"},
+    {"range_starts_at_lowest_index", "Q 0 -2147483648 -2147483647", legacy, every_rounding, "32767"},
 };
 
 const std::string no_numbers = "expected a wave letter and three numbers: frequency, start and end";
 const std::string no_integers = "expected a wave letter and three 32-bit integers: frequency, start and end";
 
 const std::vector<Row> bad_input = {
-    {"X 440 0 3", every_program, "", "unknown wave 'X' (expected Q, S, T or W)", 1},
-    {"s 440 0 3", every_program, "", "unknown wave 's' (expected Q, S, T or W)", 1},
-    {"X 440 3 3", every_program, ""},  // an empty range calls no wave
-    {"", current_form, "", no_numbers, 1},
-    {"S 440 0", current_form, "", no_numbers, 1},
-    {"S abc 0 3", current_form, "", no_numbers, 1},
-    {"S 1e400 0 3", current_form, "", no_numbers, 1},
-    {"S 440 2147483648 2147483649", current_form, "", "start 2147483648 is outside the 32-bit integer range", 1},
-    {"S 440 -2147483649 0", current_form, "", "start -2147483649 is outside the 32-bit integer range", 1},
-    {"S 440 0 2147483647.5", current_form, "", "end 2147483647.5 is outside the 32-bit integer range", 1},
-    {"S 440 0 -3e9", current_form, "", "end -3e+09 is outside the 32-bit integer range", 1},
-    {"", legacy_form, "", no_integers, 1},
-    {"S 440 0", legacy_form, "", no_integers, 1},
-    {"S 440.5 0 3", legacy_form, "", no_integers, 1},
-    {"S 4.4e2 0 3", legacy_form, "", no_integers, 1},
-    {"S 440 0 2147483648", legacy_form, "", no_integers, 1},
-    {"S 440 -2147483649 0", legacy_form, "", no_integers, 1},
+    {"unknown_letter", "X 440 0 3", both, every_rounding, "", "unknown wave 'X' (expected Q, S, T or W)", 1},
+    {"lower_case_letter", "s 440 0 3", both, every_rounding, "", "unknown wave 's' (expected Q, S, T or W)", 1},
+    {"unknown_letter_empty_range_calls_no_wave", "X 440 3 3", both, every_rounding, ""},
+    {"empty_input", "", current, every_rounding, "", no_numbers, 1},
+    {"no_end", "S 440 0", current, every_rounding, "", no_numbers, 1},
+    {"word_for_frequency", "S abc 0 3", current, every_rounding, "", no_numbers, 1},
+    {"frequency_beyond_largest_real", "S 1e400 0 3", current, every_rounding, "", no_numbers, 1},
+    {"start_above_32_bits", "S 440 2147483648 2147483649", current, every_rounding, "",
+     "start 2147483648 is outside the 32-bit integer range", 1},
+    {"start_below_32_bits", "S 440 -2147483649 0", current, every_rounding, "",
+     "start -2147483649 is outside the 32-bit integer range", 1},
+    {"end_fraction_above_32_bits", "S 440 0 2147483647.5", current, every_rounding, "",
+     "end 2147483647.5 is outside the 32-bit integer range", 1},
+    {"end_exponent_below_32_bits", "S 440 0 -3e9", current, every_rounding, "",
+     "end -3e+09 is outside the 32-bit integer range", 1},
+    {"empty_input", "", legacy, every_rounding, "", no_integers, 1},
+    {"no_end", "S 440 0", legacy, every_rounding, "", no_integers, 1},
+    {"fractional_frequency", "S 440.5 0 3", legacy, every_rounding, "", no_integers, 1},
+    {"exponent_frequency", "S 4.4e2 0 3", legacy, every_rounding, "", no_integers, 1},
+    {"end_above_32_bits", "S 440 0 2147483648", legacy, every_rounding, "", no_integers, 1},
+    {"start_below_32_bits", "S 440 -2147483649 0", legacy, every_rounding, "", no_integers, 1},
     // Text after the last number is not read: the end is 3.
-    {"S 440 0 3.5", {"tone-nearest-legacy"}, "-1 2052 4097"},
+    {"fraction_of_the_end_unread", "S 440 0 3.5", legacy, {nearest}, "-1 2052 4097"},
 };
 
 class tone_samples : public ::testing::TestWithParam<ProgramCase> {};

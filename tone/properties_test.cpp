@@ -1,92 +1,89 @@
 // The four roundings of one phase form, run on the same generated inputs, must
 // agree line by line: up - down is 0 or 1, toward zero is down or up by the sign,
-// and nearest is one of down and up.
-#include <cstdint>
-#include <random>
+// and nearest is one of down and up. Every program that runs prints one line
+// per index of the range.
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testing/run_program.hpp"
+#include "tone/kit/kit.hpp"
 
 namespace {
 
-struct Form {
-    std::string nearest, down, up, zero;
-    bool reals;  // reads the numbers as doubles
-};
+using tone::kit::Form;
+using tone::kit::Rounding;
 
-const Form current_form = {"tone-nearest", "tone-down", "tone-up", "tone-zero", true};
-const Form legacy_form = {"tone-nearest-legacy", "tone-down-legacy", "tone-up-legacy", "tone-zero-legacy", false};
-
-struct Generated {
-    std::string input;
-    std::size_t lines;
-};
-
-// Frequencies mix quarter-period steps (where y meets rounding boundaries),
-// audible tones, huge and negative values; starts reach both ends of the index range.
-Generated generate(std::mt19937& rng, bool reals) {
-    auto pick = [&](std::int64_t lo, std::int64_t hi) {
-        return std::uniform_int_distribution<std::int64_t>(lo, hi)(rng);
-    };
-    const char letter = "QSTW"[pick(0, 3)];
-    std::ostringstream f;
-    switch (pick(0, 4)) {
-        case 0: f << 11025 * pick(-4, 4); break;
-        case 1: f << pick(1, 20000); break;
-        case 2: f << pick(INT32_MIN, INT32_MAX); break;
-        case 3: f << pick(-50000, 0); break;
-        default:
-            if (reals) f.precision(17), f << pick(-200000, 200000) / 7.0;
-            else f << pick(20000, 44100);
-    }
-    const std::int64_t count = pick(0, 30);
-    std::int64_t start;
-    switch (pick(0, 3)) {
-        case 0: start = pick(-100, 100); break;
-        case 1: start = INT32_MAX - count; break;
-        case 2: start = INT32_MIN; break;
-        default: start = pick(INT32_MIN, INT32_MAX - count);
-    }
-    std::ostringstream input;
-    input << letter << ' ' << f.str() << ' ' << start << ' ' << start + count << '\n';
-    return {input.str(), static_cast<std::size_t>(count)};
+// The number of indices from the start truncated toward zero up to the end,
+// which is the same for whole numbers read as integers.
+std::size_t lines_of(const std::string& input) {
+    std::istringstream in(input);
+    char letter;
+    double f, start, end;
+    EXPECT_TRUE(in >> letter >> f >> start >> end) << input;
+    return static_cast<std::size_t>(std::max(0.0, std::ceil(end) - std::trunc(start)));
 }
 
-std::vector<long> samples_of(const std::string& program, const Generated& g) {
-    const auto run = testing_suite::run_program(program, g.input);
-    EXPECT_EQ(run.status, 0) << program << " " << run.err;
-    EXPECT_EQ(run.err, "") << program;
-    std::istringstream lines(run.out);
+// Every program the test does not leave out, run on its input.
+std::vector<suite::Outcome> run_all(const suite::Test& test) {
+    std::vector<suite::Outcome> outcomes;
+    for (const tone::kit::Program& p : tone::kit::programs())
+        if (std::find(test.excluded.begin(), test.excluded.end(), p.name) == test.excluded.end())
+            outcomes.push_back({testing_suite::run_program(p.name, test.input), p.name});
+    return outcomes;
+}
+
+std::vector<long> samples_of(const suite::Outcome& outcome, std::size_t lines) {
+    EXPECT_EQ(outcome.status, 0) << outcome.program << " " << outcome.err;
+    EXPECT_EQ(outcome.err, "") << outcome.program;
+    std::istringstream out(outcome.out);
     std::vector<long> samples;
-    for (long s; lines >> s;) samples.push_back(s);
-    EXPECT_EQ(samples.size(), g.lines) << program;
-    samples.resize(g.lines);
+    for (long s; out >> s;) samples.push_back(s);
+    EXPECT_EQ(samples.size(), lines) << outcome.program;
+    samples.resize(lines);
     return samples;
 }
 
-void check_roundings_agree(const Form& form, std::uint32_t seed, int inputs) {
-    std::mt19937 rng(seed);
-    for (int n = 0; n < inputs; ++n) {
-        const Generated g = generate(rng, form.reals);
-        SCOPED_TRACE(testing_suite::escaped(g.input));
-        const auto nearest = samples_of(form.nearest, g);
-        const auto down = samples_of(form.down, g);
-        const auto up = samples_of(form.up, g);
-        const auto zero = samples_of(form.zero, g);
-        for (std::size_t k = 0; k < g.lines; ++k) {
-            SCOPED_TRACE(k);
-            EXPECT_TRUE(up[k] - down[k] == 0 || up[k] - down[k] == 1) << down[k] << " " << up[k];
-            EXPECT_EQ(zero[k], down[k] >= 0 ? down[k] : up[k]);
-            EXPECT_TRUE(nearest[k] == down[k] || nearest[k] == up[k]) << nearest[k];
-            if (::testing::Test::HasFailure()) return;
-        }
+// Checks one form whose four programs ran.
+void check_roundings_agree(const std::vector<suite::Outcome>& outcomes, Form form, std::size_t lines) {
+    auto samples = [&](Rounding rounding) {
+        return samples_of(*suite::outcome_of(outcomes, tone::kit::program(form, rounding)), lines);
+    };
+    const auto nearest = samples(Rounding::nearest);
+    const auto down = samples(Rounding::down);
+    const auto up = samples(Rounding::up);
+    const auto zero = samples(Rounding::zero);
+    for (std::size_t k = 0; k < lines; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(up[k] - down[k] == 0 || up[k] - down[k] == 1) << down[k] << " " << up[k];
+        EXPECT_EQ(zero[k], down[k] >= 0 ? down[k] : up[k]);
+        EXPECT_TRUE(nearest[k] == down[k] || nearest[k] == up[k]) << nearest[k];
+        if (::testing::Test::HasFailure()) return;
     }
 }
 
-TEST(tone_roundings, CurrentFormAgrees) { check_roundings_agree(current_form, 71, 60); }
-
-TEST(tone_roundings, LegacyFormAgrees) { check_roundings_agree(legacy_form, 72, 60); }
+// Whole-number tests run both forms, real-valued ones the current form alone;
+// the kit's agreement rule finds nothing on either.
+TEST(tone_roundings, AgreeOnGeneratedTests) {
+    int tests_of_form[2] = {0, 0};
+    for (int run = 1; run <= 100; ++run) {
+        suite::Random random(suite::run_seed(71, run));
+        const suite::Test test = tone::kit::generate(random, suite::Size::small);
+        SCOPED_TRACE(testing_suite::escaped(test.input));
+        const std::vector<suite::Outcome> outcomes = run_all(test);
+        const std::size_t lines = lines_of(test.input);
+        for (Form form : {Form::current, Form::legacy})
+            if (suite::outcome_of(outcomes, tone::kit::program(form, Rounding::nearest))) {
+                check_roundings_agree(outcomes, form, lines);
+                ++tests_of_form[static_cast<int>(form)];
+            }
+        EXPECT_EQ(tone::kit::agree(test.input, outcomes).value_or(""), "");
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(tests_of_form[static_cast<int>(Form::current)], tests_of_form[static_cast<int>(Form::legacy)]);
+    EXPECT_GT(tests_of_form[static_cast<int>(Form::legacy)], 40);
+}
 
 }  // namespace

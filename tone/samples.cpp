@@ -1,3 +1,4 @@
+// The sample loop of the waveform programs, their two ways of reading a test and their four roundings.
 #include "tone/samples.hpp"
 
 #include <charconv>
@@ -7,6 +8,8 @@
 
 #include "common/fail.hpp"
 #include "tone/waves.hpp"
+
+namespace tone {
 
 namespace {
 
@@ -67,3 +70,5 @@ int play(Reading read, Phase ft, Rounding to_sample) {
     }
     return 0;
 }
+
+}  // namespace tone

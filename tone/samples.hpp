@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <istream>
 
+namespace tone {
+
 // One test: the wave letter, the frequency, the first index and the end of the
 // range (exclusive; an integer end converts to double exactly, so comparing an
 // index with it as reals is comparing integers).
@@ -34,3 +36,5 @@ using Rounding = std::int32_t (*)(long double y);
 // Reads one test on standard input and prints its samples, one a line; returns
 // the exit status.
 int play(Reading read, Phase ft, Rounding to_sample);
+
+}  // namespace tone

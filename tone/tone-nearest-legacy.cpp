@@ -2,4 +2,4 @@
 #include "tone/phase.hpp"
 #include "tone/samples.hpp"
 
-int main() { return play(read_integers, legacy::ft, round_nearest); }
+int main() { return tone::play(tone::read_integers, tone::legacy::ft, tone::round_nearest); }

@@ -2,4 +2,4 @@
 #include "tone/phase.hpp"
 #include "tone/samples.hpp"
 
-int main() { return play(read_reals, current::ft, round_up); }
+int main() { return tone::play(tone::read_reals, tone::current::ft, tone::round_up); }

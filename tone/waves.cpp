@@ -1,3 +1,4 @@
+// The four waves, the scaling of their values and the choice of a wave by its letter.
 #include "tone/waves.hpp"
 
 #include "tone/constants.hpp"
@@ -44,7 +45,7 @@ long double expand_32bit(double v) {
     return y;
 }
 
-Wave select_wave(char letter) {
+tone::Wave tone::select_wave(char letter) {
     switch (letter) {
         case 'Q': return square_wave;
         case 'S': return sin_wave;

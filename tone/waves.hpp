@@ -13,7 +13,11 @@ double sawtooth_wave(double a);
 // it passes through double before becoming an integer.
 long double expand_32bit(double v);
 
+namespace tone {
+
 using Wave = std::function<double(double)>;
 
 // 'Q', 'S', 'T' or 'W'; any other letter gives an empty Wave.
 Wave select_wave(char letter);
+
+}  // namespace tone

@@ -1,0 +1,38 @@
+#pragma once
+// The waveform task's kit: its eight programs by phase form and rounding, a
+// generator of tests, the rule by which the roundings of one form agree, and
+// the validator of one test (a wave letter and three numbers).
+
+#include <string>
+#include <vector>
+
+#include "kit/kit.hpp"
+
+namespace tone::kit {
+
+// How a program reads the numbers and computes the phase: the current form
+// reads reals, the legacy form whole numbers of 32 bits.
+enum class Form { current, legacy };
+// How a program turns the scaled value into the printed sample.
+enum class Rounding { nearest, down, up, zero };
+
+struct Program {
+    std::string name;
+    Form form;
+    Rounding rounding;
+};
+
+// The eight programs: the current form's nearest, down, up and zero, then the
+// legacy form's in the same order.
+const std::vector<Program>& programs();
+const std::string& program(Form form, Rounding rounding);
+// The names of one form's four programs, in program order.
+std::vector<std::string> programs_of(Form form);
+
+const suite::Kit& record();
+
+suite::Test generate(suite::Random& random, suite::Size size);
+suite::Disagreement agree(const std::string& input, const std::vector<suite::Outcome>& outcomes);
+void read_test(suite::Reader& in);
+
+}  // namespace tone::kit
