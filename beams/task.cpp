@@ -39,6 +39,8 @@ void check_fits() {
 
 }  // namespace
 
+namespace beam_grid {
+
 void read_task() {
     std::cin.tie(nullptr);
     std::ios::sync_with_stdio(false);
@@ -60,3 +62,5 @@ void read_task() {
 }
 
 void print_answer(long long answer) { std::cout << answer << "\n"; }
+
+}  // namespace beam_grid
