@@ -1,3 +1,4 @@
+// The beam grid task's global tables, the start-up fill of the memo, and the reading of a test.
 #include "beams/task.hpp"
 
 #include <algorithm>

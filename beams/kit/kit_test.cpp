@@ -94,6 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
+TEST(BeamsCanonical, WritesALinePerRowEvenWithoutColumns) {
+    const suite::Kit& kit = beam_grid::kit::record();
+    EXPECT_EQ(suite::canonical(kit, "1 2 2 3 1 2"), "1 2\n2 3\n1 2\n");
+    EXPECT_EQ(suite::canonical(kit, "\n2\t2\n+1\v-0\f3\r\n04 -2147483648 2147483647  "),
+              "2 2\n1 0\n3 4\n-2147483648 2147483647\n");
+    EXPECT_EQ(suite::canonical(kit, "3\t0 1 1"), "3 0\n\n\n\n1 1\n");
+    EXPECT_EQ(suite::canonical(kit, "0 5 7 8"), "0 5\n7 8\n");
+}
+
 struct Agreement {
     std::string name;
     std::vector<std::pair<Role, std::string>> outs;  // standard output of each solver that ran
