@@ -1,7 +1,7 @@
 // Exact answers and failures, the same for all four solvers.
 #include <string>
 
-#include "beams/programs.hpp"
+#include "beams/kit/kit.hpp"
 #include "testing/run_program.hpp"
 
 namespace {
@@ -19,9 +19,10 @@ class BeamAnswers : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(BeamAnswers, AllFourPrintExactly) {
     const Answer& answer = GetParam();
-    for (const std::string& program : beam_programs) {
+    for (const beam_grid::kit::Program& solver : beam_grid::kit::programs()) {
+        const std::string& program = solver.name;
         SCOPED_TRACE(program);
-        const std::string err = answer.error.empty() ? "" : program + ": error: " + answer.error + "\n";
+        const std::string err = answer.error.empty() ? "" : testing_suite::error_line(program, answer.error);
         testing_suite::expect_case(program, {answer.name, answer.input, answer.out, err, err.empty() ? 0 : 1});
     }
 }

@@ -4,8 +4,8 @@
 #include "beams/guards.hpp"
 
 int main() {
-    read_task();
+    beam_grid::read_task();
     guards::generate_checks();
-    print_answer(descend<guards::next_dot>());
+    beam_grid::print_answer(beam_grid::descend<guards::next_dot>());
     return 0;
 }

@@ -4,8 +4,8 @@
 #include "beams/matrix.hpp"
 
 int main() {
-    read_task();
+    beam_grid::read_task();
     matrix::generate_checks();
-    print_answer(descend<matrix::next_dot>());
+    beam_grid::print_answer(beam_grid::descend<matrix::next_dot>());
     return 0;
 }

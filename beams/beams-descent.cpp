@@ -3,7 +3,7 @@
 #include "beams/descent.hpp"
 
 int main() {
-    read_task();
-    print_answer(descend<next_on_ray>());
+    beam_grid::read_task();
+    beam_grid::print_answer(beam_grid::descend<beam_grid::next_on_ray>());
     return 0;
 }

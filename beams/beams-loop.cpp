@@ -6,6 +6,13 @@
 
 namespace {
 
+using beam_grid::for_each_dot;
+using beam_grid::next_on_ray;
+using beam_grid::pattern_value;
+using beam_grid::print_answer;
+using beam_grid::read_task;
+using beam_grid::total_over_dots;
+
 // Fills mem[cell][S] for every dot of the grid, in S or not, from the values
 // of the sets of k + 1 dots filled in the pass before.
 void fill_set(int S, int k) {

@@ -1,104 +1,126 @@
 // The four solvers on generated grids of every shape: they print the same
-// answer, and on small grids the answer of an enumeration of every pattern.
+// answer, and on grids of up to 9 dots the answer of an enumeration of every
+// pattern.
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
 #include <numeric>
-#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "beams/programs.hpp"
+#include "beams/kit/kit.hpp"
+#include "kit/validation.hpp"
 #include "testing/run_program.hpp"
 
 namespace {
 
+using beam_grid::kit::Role;
+
+constexpr long long modulus = 998244353;
+
+// A test read back from its text; the values as given, rows by columns.
 struct Grid {
-    int rows, columns;
-    std::vector<std::vector<long long>> value;  // as given, rows by columns
-    long long a, b;
+    int rows = 0, columns = 0;
+    std::vector<std::vector<long long>> value;
+    long long a = 0, b = 0;
 };
 
-std::string input_of(const Grid& grid) {
-    std::string text = std::to_string(grid.rows) + " " + std::to_string(grid.columns) + "\n";
-    for (const auto& row : grid.value) {
-        for (const long long v : row) text += std::to_string(v) + " ";
-        text += "\n";
-    }
-    return text + std::to_string(grid.a) + " " + std::to_string(grid.b) + "\n";
+Grid grid_of(const std::string& input) {
+    std::istringstream in(input);
+    Grid grid;
+    in >> grid.rows >> grid.columns;
+    grid.value.assign(grid.rows, std::vector<long long>(grid.columns));
+    for (auto& row : grid.value)
+        for (long long& v : row) in >> v;
+    in >> grid.a >> grid.b;
+    return grid;
 }
 
-// A move may go from u to v when the line between them passes only over used
-// dots and its direction is not that of a 3 by 4 rectangle's diagonal; the
-// rule is the same for a grid and its transpose.
-bool may_move(int ur, int uc, int vr, int vc, const std::vector<std::vector<bool>>& used) {
-    const int dr = vr - ur, dc = vc - uc;
-    const int g = std::gcd(dr, dc);
-    if ((std::abs(dr / g) == 3 && std::abs(dc / g) == 4) || (std::abs(dr / g) == 4 && std::abs(dc / g) == 3))
-        return false;
-    for (int h = 1; h < g; ++h)
-        if (!used[ur + h * dr / g][uc + h * dc / g]) return false;
-    return true;
-}
+// The product of a pattern's values: modulo the modulus, and exactly while it
+// stays below the modulus in size.
+struct Product {
+    long long modular = 1;  // 0 to modulus - 1
+    long long exact = 1;    // only while small
+    bool small = true;
 
-// Sum of the products of the patterns that continue the one ending at (r, c)
-// with k dots and product w, that pattern included.
-long long patterns_from(const Grid& grid, int r, int c, int k, long long w, std::vector<std::vector<bool>>& used) {
-    if (k == grid.b) return w;
-    long long sum = k >= grid.a ? w : 0;
-    for (int vr = 0; vr < grid.rows; ++vr)
-        for (int vc = 0; vc < grid.columns; ++vc)
-            if (!used[vr][vc] && may_move(r, c, vr, vc, used)) {
-                used[vr][vc] = true;
-                sum += patterns_from(grid, vr, vc, k + 1, w * grid.value[vr][vc], used);
-                used[vr][vc] = false;
-            }
-    return sum;
-}
-
-// Exact while no partial sum reaches the modulus.
-long long all_patterns(const Grid& grid) {
-    long long sum = 0;
-    std::vector<std::vector<bool>> used(grid.rows, std::vector<bool>(grid.columns));
-    for (int r = 0; r < grid.rows; ++r)
-        for (int c = 0; c < grid.columns; ++c) {
-            used[r][c] = true;
-            sum += patterns_from(grid, r, c, 1, grid.value[r][c], used);
-            used[r][c] = false;
+    Product times(long long v) const {
+        Product p{modular * (((v % modulus) + modulus) % modulus) % modulus, exact, small};
+        if (small) {
+            p.exact = exact * v;
+            p.small = std::llabs(p.exact) < modulus;
         }
-    return sum;
-}
-
-class Draw {
-public:
-    explicit Draw(unsigned seed) : engine_(seed) {}
-    long long in(long long lo, long long hi) {
-        return lo + static_cast<long long>(engine_() % static_cast<uint64_t>(hi - lo + 1));
+        return p;
     }
-    // Values that stress the arithmetic: around 0, around plus or minus the
-    // modulus, and the ends of the 32-bit range.
-    long long large_value() {
-        constexpr long long P = 998244353;
-        const long long centre[] = {0, P, -P, P / 2, 2147483647 - 5, -2147483648LL + 5};
-        return centre[in(0, 5)] + in(-5, 5);
+};
+
+// The patterns' products added up: modulo the modulus always, and exactly
+// while their sizes add up to less than the modulus, for then no remainder
+// taken by the solvers changes anything.
+struct Tally {
+    long long modular = 0;
+    long long exact = 0;
+    long long size = 0;  // the sum of the products' sizes, the modulus once it gets there
+
+    void add(const Product& p) {
+        modular = (modular + p.modular) % modulus;
+        exact += p.small ? p.exact : 0;
+        size = p.small ? std::min(modulus, size + std::llabs(p.exact)) : modulus;
+    }
+};
+
+// Every pattern, by trying every unused dot as the next one.
+class Enumeration {
+public:
+    explicit Enumeration(const Grid& grid) : grid_(grid), used_(grid.rows, std::vector<bool>(grid.columns)) {}
+
+    Tally all_patterns() {
+        for (int r = 0; r < grid_.rows; ++r)
+            for (int c = 0; c < grid_.columns; ++c) visit(r, c, 0, Product{});
+        return tally_;
     }
 
 private:
-    std::mt19937_64 engine_;
+    // A move may go from u to v when the line between them passes only over
+    // used dots and its direction is not that of a 3 by 4 rectangle's
+    // diagonal; the rule is the same for a grid and its transpose.
+    bool may_move(int ur, int uc, int vr, int vc) const {
+        const int dr = vr - ur, dc = vc - uc;
+        const int g = std::gcd(dr, dc);
+        if ((std::abs(dr / g) == 3 && std::abs(dc / g) == 4) || (std::abs(dr / g) == 4 && std::abs(dc / g) == 3))
+            return false;
+        for (int h = 1; h < g; ++h)
+            if (!used_[ur + h * dr / g][uc + h * dc / g]) return false;
+        return true;
+    }
+
+    // Adds the dot (r, c) to a pattern of k dots with product w, counts the
+    // new pattern and all its continuations.
+    void visit(int r, int c, int k, Product w) {
+        used_[r][c] = true;
+        w = w.times(grid_.value[r][c]);
+        ++k;
+        if (k == grid_.b || k >= grid_.a) tally_.add(w);
+        if (k != grid_.b)
+            for (int vr = 0; vr < grid_.rows; ++vr)
+                for (int vc = 0; vc < grid_.columns; ++vc)
+                    if (!used_[vr][vc] && may_move(r, c, vr, vc)) visit(vr, vc, k, w);
+        used_[r][c] = false;
+    }
+
+    const Grid& grid_;
+    std::vector<std::vector<bool>> used_;
+    Tally tally_;
 };
 
-// The lower bound and the stopping length range over negative, 0, 1, the dot
-// count and beyond; on the largest grids the stop stays short, so that the
-// recursive solvers stay quick.
-Grid draw_grid(Draw& draw, int rows, int columns) {
-    const int dots = rows * columns;
-    const bool small = dots <= 8;
-    Grid grid{rows, columns, {}, 0, 0};
-    for (int r = 0; r < rows; ++r) {
-        grid.value.emplace_back();
-        for (int c = 0; c < columns; ++c) grid.value.back().push_back(small ? draw.in(-2, 2) : draw.large_value());
+void expect_enumerated(const std::string& input, const std::string& out) {
+    const Tally tally = Enumeration(grid_of(input)).all_patterns();
+    const long long answer = std::stoll(out);
+    EXPECT_EQ((answer % modulus + modulus) % modulus, tally.modular);
+    if (tally.size < modulus) {
+        EXPECT_EQ(answer, tally.exact);
     }
-    grid.a = draw.in(-2, dots + 1);
-    grid.b = dots >= 17 ? draw.in(1, 6) : draw.in(-2, dots + 2);
-    return grid;
 }
 
 struct Shape {
@@ -109,27 +131,76 @@ void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.rows << "x" <<
 
 class BeamGrids : public ::testing::TestWithParam<Shape> {};
 
+// Grids small enough to enumerate get a few draws, so that the enumeration
+// meets every kind of value; on larger ones beams-loop takes seconds
+// whatever the bounds, and one draw serves.
+int draws(int dots) { return dots <= 9 ? 3 : 1; }
+
 TEST_P(BeamGrids, AllFourAgree) {
     const auto [rows, columns] = GetParam();
-    Draw draw(1000u * rows + columns);
-    const Grid grid = draw_grid(draw, rows, columns);
-    const std::string input = input_of(grid);
-    SCOPED_TRACE(input);
-    std::string first;
-    for (const std::string& program : beam_programs) {
-        const auto run = testing_suite::run_program(program, input);
-        if (program == beam_programs[0]) first = run.out;
-        EXPECT_EQ(run.out, first) << program;
-        EXPECT_EQ(run.err, "") << program;
-        EXPECT_EQ(run.status, 0) << program;
-    }
-    if (rows * columns <= 8) {
-        EXPECT_EQ(first, std::to_string(all_patterns(grid)) + "\n");
+    for (int draw = 1; draw <= draws(rows * columns); ++draw) {
+        suite::Random random(suite::run_seed(1000u * rows + columns, draw));
+        const std::string input = beam_grid::kit::generate_shaped(random, rows, columns).input;
+        SCOPED_TRACE(testing_suite::escaped(input));
+        const std::string& reference = beam_grid::kit::program(Role::walking);
+        const auto expected = testing_suite::run_program(reference, input);
+        EXPECT_EQ(expected.err, "");
+        EXPECT_EQ(expected.status, 0);
+        for (const beam_grid::kit::Program& solver : beam_grid::kit::programs()) {
+            if (solver.name == reference) continue;
+            const auto run = testing_suite::run_program(solver.name, input);
+            EXPECT_EQ(run.out, expected.out) << solver.name;
+            EXPECT_EQ(run.err, "") << solver.name;
+            EXPECT_EQ(run.status, 0) << solver.name;
+        }
+        if (rows * columns <= 9) expect_enumerated(input, expected.out);
     }
 }
 
+// What the generator gives: grids within each size class's dot count, short
+// stops on the largest grids, and over many tests every case that the cross
+// check above and the stress tool rely on.
+TEST(BeamGenerator, SizeClassesBoundTheGridsAndMixTheCases) {
+    std::map<std::string, int> seen;
+    for (const auto& [size, most_dots] :
+         {std::pair{suite::Size::small, 9}, {suite::Size::medium, 14}, {suite::Size::large, 20}})
+        for (int run = 1; run <= 200; ++run) {
+            suite::Random random(suite::run_seed(7, run));
+            const suite::Test test = beam_grid::kit::generate(random, size);
+            const Grid grid = grid_of(test.input);
+            const int dots = grid.rows * grid.columns;
+            SCOPED_TRACE(testing_suite::escaped(test.input));
+            EXPECT_LE(dots, most_dots);
+            EXPECT_TRUE(test.excluded.empty());
+            if (dots >= 17) {
+                EXPECT_GE(grid.b, 1);
+                EXPECT_LE(grid.b, 6);
+            }
+            seen["20 dots"] += dots == 20;
+            seen["5 columns"] += grid.columns == 5;
+            seen["no dots"] += dots == 0;
+            seen["no stop"] += grid.b <= 0 || grid.b > dots;
+            seen["a stop within the grid"] += grid.b >= 1 && grid.b <= dots;
+            seen["a stop below the lower bound"] += grid.b >= 1 && grid.b < grid.a;
+            seen["a lower bound beyond the dots"] += grid.a > dots;
+            seen["a bound at a 32-bit end"] += std::abs(grid.a) >= INT32_MAX || std::abs(grid.b) >= INT32_MAX;
+            seen["other whitespace"] += test.input != suite::canonical(beam_grid::kit::record(), test.input);
+            for (const auto& row : grid.value)
+                for (const long long v : row) {
+                    seen["a negative value"] += v < 0;
+                    seen["a value beyond the modulus"] += std::llabs(v) > modulus;
+                    seen["a value at a 32-bit end"] += v == INT32_MIN || v == INT32_MAX;
+                }
+        }
+    for (const std::string case_name :
+         {"20 dots", "5 columns", "no dots", "no stop", "a stop within the grid", "a stop below the lower bound",
+          "a lower bound beyond the dots", "a bound at a 32-bit end", "other whitespace", "a negative value",
+          "a value beyond the modulus", "a value at a 32-bit end"})
+        EXPECT_GT(seen[case_name], 0) << case_name;
+}
+
 std::vector<Shape> every_shape() {
-    std::vector<Shape> shapes{{0, 3}, {2, 0}};
+    std::vector<Shape> shapes{{0, 3}, {2, 0}, {0, 5}};
     for (int rows = 1; rows <= 5; ++rows)
         for (int columns = 1; columns <= 4; ++columns) shapes.push_back({rows, columns});
     for (int rows = 1; rows <= 4; ++rows) shapes.push_back({rows, 5});

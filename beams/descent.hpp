@@ -13,13 +13,17 @@ long long solve(int cell, int mask) {
     const int k = std::popcount(static_cast<unsigned>(mask));
     if (k == b) return mul[cell / 4][cell % 4];
     if (mem[cell][mask] != -1) return mem[cell][mask];
-    const long long res = pattern_value<next_dot>(cell, mask, k, solve<next_dot>);
+    const long long res = beam_grid::pattern_value<next_dot>(cell, mask, k, solve<next_dot>);
     mem[cell][mask] = static_cast<int>(res);
     return res;
 }
+
+namespace beam_grid {
 
 // The answer: V(x, {x}) summed over every dot x.
 template <auto next_dot>
 long long descend() {
     return total_over_dots([](int cell) { return solve<next_dot>(cell, 1 << cell); });
 }
+
+}  // namespace beam_grid

@@ -11,6 +11,8 @@ extern std::array<std::array<std::vector<int>, 48>, 20> g;
 
 // Fills g from the stored grid; called once, after the input is read.
 void generate_checks();
+// Back to the start-up contents, so that another grid can be prepared.
+void clear_checks();
 
 // The slot's next dot: the first listed dot whose bit is clear in `used`.
 inline int next_dot(int cell, int slot, int, int, int used) {

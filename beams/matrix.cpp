@@ -1,8 +1,13 @@
+// The rays of beams-descent-matrix, prepared as bit sets with next-dot tables.
 #include "beams/matrix.hpp"
 
 #include "beams/slots.hpp"
 
 namespace matrix {
+
+using beam_grid::for_each_dot;
+using beam_grid::for_each_slot;
+using beam_grid::next_on_ray;
 
 std::array<std::array<int, 48>, 20> gmask;
 std::array<std::array<std::map<int, int>, 48>, 20> g;
@@ -19,6 +24,12 @@ void generate_checks() {
             }
         });
     });
+}
+
+void clear_checks() {
+    for (auto& cell : gmask) cell.fill(0);
+    for (auto& cell : g)
+        for (auto& table : cell) table.clear();
 }
 
 }  // namespace matrix

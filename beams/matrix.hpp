@@ -14,6 +14,8 @@ extern std::array<std::array<std::map<int, int>, 48>, 20> g;
 
 // Fills gmask and g from the stored grid; called once, after the input is read.
 void generate_checks();
+// Back to the start-up contents, so that another grid can be prepared.
+void clear_checks();
 
 // The slot's next dot given the visited set `used`, or -1.
 inline int next_dot(int cell, int slot, int, int, int used) {

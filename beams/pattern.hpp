@@ -5,6 +5,8 @@
 
 #include "beams/slots.hpp"
 
+namespace beam_grid {
+
 // `next_dot(cell, slot, di, dj, used)` finds a slot's next dot (or -1);
 // `value_of(y, T)` gives V(y, T). Remainders truncate toward zero, so negative
 // dot values give negative pattern values.
@@ -17,3 +19,5 @@ long long pattern_value(int cell, int mask, int k, ValueOf value_of) {
     });
     return res * mul[cell / 4][cell % 4] % P;
 }
+
+}  // namespace beam_grid

@@ -15,7 +15,7 @@ namespace {
 TEST(beams_slots, FortyDifferentStepsWithUnitStepsInPlace) {
     std::map<int, std::pair<int, int>> step;
     std::set<std::pair<int, int>> different;
-    for_each_slot([&](int slot, int di, int dj) {
+    beam_grid::for_each_slot([&](int slot, int di, int dj) {
         step[slot] = {di, dj};
         different.insert({di, dj});
     });
@@ -34,11 +34,8 @@ TEST(beams_slots, FortyDifferentStepsWithUnitStepsInPlace) {
 class beams_rays : public ::testing::Test {
 protected:
     void prepare(int rows, int columns) {
-        for (auto& cell : guards::g)
-            for (auto& list : cell) list.clear();
-        for (auto& cell : matrix::gmask) cell.fill(0);
-        for (auto& cell : matrix::g)
-            for (auto& table : cell) table.clear();
+        guards::clear_checks();
+        matrix::clear_checks();
         n = rows;
         m = columns;
         guards::generate_checks();
@@ -67,7 +64,9 @@ TEST_F(beams_rays, SingleDotHasOnlyEmptyRays) {
         EXPECT_TRUE(guards::g[0][slot].empty()) << slot;
         EXPECT_EQ(matrix::gmask[0][slot], 0) << slot;
     }
-    for_each_slot([](int slot, int, int) { EXPECT_EQ(matrix::g[0][slot], (std::map<int, int>{{0, -1}})) << slot; });
+    beam_grid::for_each_slot([](int slot, int, int) {
+        EXPECT_EQ(matrix::g[0][slot], (std::map<int, int>{{0, -1}})) << slot;
+    });
     // Skipped slots keep an empty table.
     EXPECT_TRUE(matrix::g[0][0].empty());
     EXPECT_TRUE(matrix::g[0][3].empty());

@@ -6,6 +6,8 @@
 
 #include "beams/task.hpp"
 
+namespace beam_grid {
+
 struct Slot {
     int number, di, dj;
 };
@@ -46,3 +48,5 @@ inline int next_on_ray(int cell, int /*slot*/, int di, int dj, int used) {
     }
     return -1;
 }
+
+}  // namespace beam_grid

@@ -1,3 +1,4 @@
+// The beam grid task's global tables, the start-up fill of the memo, and the reading of a test.
 #include "beams/task.hpp"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ void check_fits() {
 
 }  // namespace
 
+namespace beam_grid {
+
 void read_task() {
     std::cin.tie(nullptr);
     std::ios::sync_with_stdio(false);
@@ -60,3 +63,5 @@ void read_task() {
 }
 
 void print_answer(long long answer) { std::cout << answer << "\n"; }
+
+}  // namespace beam_grid

@@ -18,6 +18,9 @@ inline constexpr int dxy[5] = {1, 1, -1, -1, 1};
 // The line shapes (p, q); there is no (3, 4).
 inline constexpr std::pair<int, int> beams[6] = {{0, 1}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 3}};
 
+namespace beam_grid {
+
+// The modulus of the pattern values.
 inline constexpr long long P = 998244353;
 
 // Unties and unsynchronises the standard streams, then reads n, m, the grid
@@ -41,3 +44,5 @@ long long total_over_dots(Value value) {
 }
 
 void print_answer(long long answer);
+
+}  // namespace beam_grid
