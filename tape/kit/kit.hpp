@@ -43,7 +43,7 @@ struct ScriptShape {
 // but the commands and the line break (tabs, carriage returns, "\0", "\xff").
 std::string random_script(suite::Random& random, const ScriptShape& shape);
 
-// A test's L and script line, read as the formatters read them.
+// A valid test's L and script line, read as the formatters read them.
 struct Parts {
     std::int64_t length;
     std::string line;
