@@ -15,7 +15,9 @@
 #error "define TAPE_STREAMS_UNTIED as 1 (tape-fast) or 0 (tape-synced)"
 #endif
 
-const int N = 1000015;
+namespace {
+
+const int N = 1000015;  // entries of each per-command table: the most commands a script holds
 
 // The per-command tables, N entries each whatever the length of the script.
 // Static arrays: they need no allocation, so a process short of memory cannot
@@ -115,6 +117,8 @@ void write_layout(int count, const std::vector<int>& level) {
         std::cout << commands[k] << suffix[k];
     }
 }
+
+}  // namespace
 
 int main() {
 #if TAPE_STREAMS_UNTIED

@@ -1,28 +1,28 @@
+// tape-fast and tape-synced end to end: exact layouts of hand-made scripts, and
+// generated tests against a layout worked out in the test from its definition.
 #include <algorithm>
-#include <random>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "tape/kit/kit.hpp"
 #include "testing/run_program.hpp"
 
 using namespace std::string_literals;
+using tape::kit::is_command;
 using testing_suite::Case;
 
 namespace {
 
-const std::vector<std::string> programs = {"tape-fast", "tape-synced"};
-const int N = 1000015;  // the programs' command capacity
-
-bool is_command(char c) { return std::string_view("+,-.<>[]").find(c) != std::string_view::npos; }
+const std::vector<std::string>& programs() { return tape::kit::record().solvers; }
 
 std::string test_name(std::string name) {
     std::replace(name.begin(), name.end(), '-', '_');
     return name;
 }
 
-// Error rows hold the message after "<program>: ".
+// Error rows hold what the error line says after "<program>: error: ".
 const std::vector<Case> cases = {
     Case{"pair_without_text_stays", "7\n+[->+<]\n", "0 +[->+<]"},
     Case{"comment_ends_line", "16\n+ add one + more\n", "0 + add one\n0 + more\n"},
@@ -60,10 +60,10 @@ const std::vector<Case> cases = {
     Case{"no_script_line", "5\n", ""},
     Case{"only_whitespace_after_L", "5\n \n\t\n", ""},
     Case{"empty_input", "", ""},
-    Case{"text_before_first_command", "3\nx++\n", "", "error: comment text before the first command\n", 1},
-    Case{"close_first", "1\n]\n", "", "error: ']' with no open '[' at command 1\n", 1},
-    Case{"close_after_text", "5\n+ a ]\n", "", "error: ']' with no open '[' at command 2\n", 1},
-    Case{"close_after_pair", "3\n[]]\n", "", "error: ']' with no open '[' at command 3\n", 1},
+    Case{"text_before_first_command", "3\nx++\n", "", "comment text before the first command", 1},
+    Case{"close_first", "1\n]\n", "", "']' with no open '[' at command 1", 1},
+    Case{"close_after_text", "5\n+ a ]\n", "", "']' with no open '[' at command 2", 1},
+    Case{"close_after_pair", "3\n[]]\n", "", "']' with no open '[' at command 3", 1},
 };
 
 class TapeTable : public ::testing::TestWithParam<std::tuple<std::string, Case>> {};
@@ -71,11 +71,12 @@ class TapeTable : public ::testing::TestWithParam<std::tuple<std::string, Case>>
 TEST_P(TapeTable, PrintsExactly) {
     const auto& [program, row] = GetParam();
     Case c = row;
-    if (!c.err.empty()) c.err = program + ": " + c.err;
+    if (!c.err.empty()) c.err = testing_suite::error_line(program, c.err);
     testing_suite::expect_case(program, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TapeTable, ::testing::Combine(::testing::ValuesIn(programs), ::testing::ValuesIn(cases)),
+INSTANTIATE_TEST_SUITE_P(Both, TapeTable,
+                         ::testing::Combine(::testing::ValuesIn(programs()), ::testing::ValuesIn(cases)),
                          [](const auto& info) {
                              return test_name(std::get<0>(info.param) + "_" + std::get<1>(info.param).name);
                          });
@@ -158,62 +159,54 @@ std::string commands_of(std::string_view script) {
     return commands;
 }
 
-// A script within the guarantees: it starts with a command, every ']' closes an
-// earlier '[' (some '[' may stay open), and comment text may follow any command.
-std::string random_script(std::mt19937& rng, int count, int max_depth, int text_percent) {
-    const std::string filler = "ab xyz  \t\r#!09\x01\x7f\xff\0 "s;
-    auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
-    std::string script;
-    int depth = 0;
-    for (int k = 0; k < count; ++k) {
-        if (depth < max_depth && chance(25)) {
-            script += '[';
-            ++depth;
-        } else if (depth > 0 && chance(35)) {
-            script += ']';
-            --depth;
-        } else {
-            script += "+,-.<>"[rng() % 6];
-        }
-        if (chance(text_percent)) {
-            for (int length = 1 + rng() % 6; length > 0; --length) script += filler[rng() % filler.size()];
-        } else if (chance(20)) {
-            script += ' ';
-        }
-    }
-    return script;
-}
-
 // Each test below runs one program; both run the same inputs.
 class TapeRun : public ::testing::TestWithParam<std::string> {};
+
+// Outputs up to a thousand bytes are compared whole; longer ones (up to a few
+// megabytes) through the stretch around their first difference, since the
+// whole strings would bury that difference in the failure message.
+void expect_same_output(const std::string& out, const std::string& expected) {
+    const std::size_t whole = 1000, around = 150;
+    if (out.size() <= whole && expected.size() <= whole) {
+        EXPECT_EQ(out, expected);
+        return;
+    }
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(out.begin(), out.end(), expected.begin(), expected.end()).first - out.begin());
+    const std::size_t from = at < around ? 0 : at - around;
+    EXPECT_EQ(out.substr(from, 2 * around), expected.substr(from, 2 * around))
+        << "from byte " << from << "; the output has " << out.size() << " bytes, the expected " << expected.size();
+}
 
 void expect_layout(const std::string& program, const std::string& input, const std::string& script) {
     auto run = testing_suite::run_program(program, input);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(shape_problem(run.out, commands_of(script)), "");
-    EXPECT_TRUE(run.out == reference_layout(script))
-        << "prints \"" << testing_suite::escaped(run.out.substr(0, 400)) << "\"";
+    expect_same_output(run.out, reference_layout(script));
 }
 
-TEST_P(TapeRun, GeneratedScriptsMatchTheReference) {
-    std::mt19937 rng(7);
-    for (int seed = 0; seed < 30; ++seed) {
-        std::string line = random_script(rng, 1 + rng() % 300, 1 + rng() % 6, rng() % 70);
-        // L is mostly the line's length, sometimes shorter, sometimes beyond the line.
-        size_t L = line.size();
-        if (seed % 3 == 1) L = rng() % (line.size() + 1);
-        if (seed % 5 == 4) L += 1 + rng() % 3;
-        const std::string inputs[] = {std::to_string(L) + "\n" + line + "\n", std::to_string(L) + " " + line,
-                                      std::to_string(L) + "\r\n\t " + line + "\n]]] x\n"};
-        SCOPED_TRACE("seed " + std::to_string(seed) + ", input \"" + testing_suite::escaped(inputs[seed % 3]) + "\"");
-        expect_layout(GetParam(), inputs[seed % 3], line.substr(0, L));
+TEST_P(TapeRun, GeneratedTestsMatchTheReference) {
+    const suite::Size sizes[] = {suite::Size::small, suite::Size::medium, suite::Size::large};
+    for (int run = 1; run <= 30; ++run) {
+        suite::Random random(suite::run_seed(7, run));
+        std::string input = tape::kit::generate(random, sizes[run % 3]).input;
+        auto [L, line] = tape::kit::parts_of(input);
+        // Beyond the guarantees: L past the end of the line, or lines after the script.
+        if (run % 5 == 4) {
+            L = static_cast<std::int64_t>(line.size()) + random.between(1, 3);
+            input = std::to_string(L) + "\n" + line + "\n";
+        } else if (run % 5 == 2) {
+            input += (input.back() == '\n' ? "" : "\n") + "]]] x\n"s;
+        }
+        SCOPED_TRACE("run " + std::to_string(run) + ", input \"" + testing_suite::escaped(input.substr(0, 300)) + "\"");
+        expect_layout(GetParam(), input, line.substr(0, static_cast<std::size_t>(L)));
     }
 }
 
 TEST_P(TapeRun, MillionCommandsMatchTheReference) {
-    std::mt19937 rng(1000000);
-    std::string script = random_script(rng, 1000000, 8, 5);
+    suite::Random random(1000000);
+    std::string script = tape::kit::random_script(random, {1000000, 8, 5});
     expect_layout(GetParam(), std::to_string(script.size()) + "\n" + script + "\n", script);
 }
 
@@ -226,7 +219,7 @@ TEST_P(TapeRun, DeepNestingSpreadsEveryPair) {
         expected += std::to_string(level) + (level + 1 < depth ? " [\n" : " [ deep\n");
     for (int level = depth - 1; level >= 0; --level) expected += std::to_string(level) + " ]\n";
     auto run = testing_suite::run_program(GetParam(), std::to_string(script.size()) + " " + script);
-    EXPECT_TRUE(run.out == expected);
+    expect_same_output(run.out, expected);
     EXPECT_EQ(run.status, 0);
 }
 
@@ -234,24 +227,25 @@ TEST_P(TapeRun, DeepNestingWithoutTextStaysOnOneLine) {
     const int depth = 500000;
     std::string script = std::string(depth, '[') + std::string(depth, ']') + " end";
     auto run = testing_suite::run_program(GetParam(), std::to_string(script.size()) + "\n" + script + "\n");
-    EXPECT_TRUE(run.out == "0 " + script + "\n");
+    expect_same_output(run.out, "0 " + script + "\n");
     EXPECT_EQ(run.status, 0);
 }
 
 TEST_P(TapeRun, CommandCapacity) {
     const std::string& program = GetParam();
-    std::string full = std::string(N, '+') + " x";
+    const auto capacity = static_cast<std::size_t>(tape::kit::command_capacity);
+    std::string full = std::string(capacity, '+') + " x";
     auto run = testing_suite::run_program(program, std::to_string(full.size()) + "\n" + full + "\n");
-    EXPECT_TRUE(run.out == "0 " + full + "\n");
+    expect_same_output(run.out, "0 " + full + "\n");
     EXPECT_EQ(run.status, 0);
-    std::string over = std::string(N, '+') + " -";
+    std::string over = std::string(capacity, '+') + " -";
     run = testing_suite::run_program(program, std::to_string(over.size()) + "\n" + over + "\n");
-    EXPECT_TRUE(run.out.empty());
-    EXPECT_EQ(run.err, program + ": error: the script holds more than 1000015 commands\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, testing_suite::error_line(program, "the script holds more than 1000015 commands"));
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, TapeRun, ::testing::ValuesIn(programs),
+INSTANTIATE_TEST_SUITE_P(Both, TapeRun, ::testing::ValuesIn(programs()),
                          [](const auto& info) { return test_name(info.param); });
 
 }  // namespace

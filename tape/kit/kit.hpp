@@ -1,0 +1,56 @@
+#pragma once
+// The tape task's kit: its two formatters and what sets them apart, a generator
+// of scripts and tests, and the validator of one test (L, then the script line).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/kit.hpp"
+
+namespace tape::kit {
+
+// The one thing in which the two formatters differ: how they set up the
+// standard streams before reading.
+enum class Role { untied, synced };
+
+struct Program {
+    std::string name;
+    Role role;
+};
+
+// Both formatters, in the order the tools run them.
+const std::vector<Program>& programs();
+const std::string& program(Role role);
+
+const suite::Kit& record();
+
+// The most commands a script may hold among its first L characters.
+inline constexpr std::int64_t command_capacity = 1000015;
+
+// True for the eight command characters + , - . < > [ ]; every other byte is commentary.
+bool is_command(char c);
+
+// What a generated script looks like. It always starts with a command, and
+// every ']' closes an earlier '['.
+struct ScriptShape {
+    std::int64_t commands;  // how many the script holds
+    int max_depth;          // how many '[' may be open at once
+    int text_percent;       // the chance of comment text after each command
+};
+
+// Commands with blanks and comment text between them; the text holds any bytes
+// but the commands and the line break (tabs, carriage returns, "\0", "\xff").
+std::string random_script(suite::Random& random, const ScriptShape& shape);
+
+// A valid test's L and script line, read as the formatters read them.
+struct Parts {
+    std::int64_t length;
+    std::string line;
+};
+Parts parts_of(const std::string& input);
+
+suite::Test generate(suite::Random& random, suite::Size size);
+void read_test(suite::Reader& in);
+
+}  // namespace tape::kit

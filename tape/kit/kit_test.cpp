@@ -1,0 +1,191 @@
+// The tape kit: its validator on exact cases in both layouts, its agreement
+// rule, and what its generator promises the cross-checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "kit/validation.hpp"
+#include "tape/kit/kit.hpp"
+
+namespace {
+
+using namespace std::string_literals;
+using suite::Layout;
+using tape::kit::Role;
+
+struct Row {
+    std::string name;
+    std::string text;
+    std::string any_whitespace;  // what suite-validate prints for it on standard input
+    std::string canonical;       // the same with --strict
+};
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
+class TapeValidator : public ::testing::TestWithParam<Row> {};
+
+TEST_P(TapeValidator, Judges) {
+    const Row& row = GetParam();
+    const suite::Kit& kit = tape::kit::record();
+    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
+    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
+}
+
+// A script of `count` commands with one comment at its end.
+std::string commands(std::int64_t count) { return std::string(static_cast<std::size_t>(count), '+') + " x"; }
+std::string test_of(const std::string& script) { return std::to_string(script.size()) + "\n" + script + "\n"; }
+
+const std::int64_t capacity = tape::kit::command_capacity;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TapeValidator,
+    ::testing::ValuesIn(std::vector<Row>{
+        Row{"plain", "7\n+[->+<]\n", "-: ok", "-: ok"},
+        Row{"script_on_line_of_L", "7 +[->+<]\n", "-: ok", "-:1:2: expected a line break, found a blank"},
+        Row{"whitespace_lines_before_script", "3\n\n \t\n+-+\n", "-: ok",
+            "-:2:1: expected the script line, found a line break"},
+        Row{"whitespace_before_L", " \n3\n+-+\n", "-: ok", "-:1:1: expected the length L, found a blank"},
+        Row{"no_final_line_break", "3\n+-+", "-: ok", "-:2:4: expected a line break, found the end of the input"},
+        Row{"line_ended_by_carriage_return", "4\r\n+++\r\n", "-: ok",
+            "-:1:2: expected a line break, found a carriage return"},
+        Row{"carriage_return_as_text", "4\n+++\r\n", "-: ok", "-: ok"},
+        Row{"short_L", "3\n+[-x>+<]\n", "-: ok", "-: ok"},
+        Row{"zero_L", "0\n+++\n", "-: ok", "-: ok"},
+        Row{"open_left_open", "5\n[x[y]\n", "-: ok", "-: ok"},
+        Row{"any_bytes_as_text", "7\n+\0\xe9\x01\t\xff-\n"s, "-: ok", "-: ok"},
+        Row{"short_L_hides_bad_close", "2\n+-]\n", "-: ok", "-: ok"},
+        Row{"short_L_hides_capacity", std::to_string(capacity) + "\n" + commands(capacity + 1) + "\n", "-: ok",
+            "-: ok"},
+        Row{"full_capacity", test_of(commands(capacity)), "-: ok", "-: ok"},
+        Row{"L_written_with_plus", "+3\n+-+\n", "-: ok", "-:1:1: expected the length L written plainly, found '+3'"},
+        Row{"L_with_leading_zero", "03\n+-+\n", "-: ok", "-:1:1: expected the length L written plainly, found '03'"},
+        Row{"empty_line_after", "3\n+-+\n\n", "-: ok", "-:3:1: text after the test: a line break"},
+        Row{"later_lines", "3\n+-+\n]]]\n", "-:3:1: text after the test: ']]]'", "-:3:1: text after the test: ']]]'"},
+        Row{"empty", "", "-:1:1: the input ends before the length L", "-:1:1: the input ends before the length L"},
+        Row{"L_not_a_number", "x +++\n", "-:1:1: expected the length L, found 'x'",
+            "-:1:1: expected the length L, found 'x'"},
+        Row{"L_binary", "\x01\x02\n+\n", "-:1:1: expected the length L, found '\\x01\\x02'",
+            "-:1:1: expected the length L, found '\\x01\\x02'"},
+        Row{"negative_L", "-4\n+++\n", "-:1:1: the length L is -4, below the lowest of 0",
+            "-:1:1: the length L is -4, below the lowest of 0"},
+        Row{"L_beyond_32_bits", "99999999999 +++\n", "-:1:1: the length L 99999999999 does not fit in 32 bits",
+            "-:1:1: the length L 99999999999 does not fit in 32 bits"},
+        Row{"L_of_a_million_digits", std::string(1000000, '7') + "\n+\n",
+            "-:1:1: the length L 77777777777777777777... does not fit in 32 bits",
+            "-:1:1: the length L 77777777777777777777... does not fit in 32 bits"},
+        Row{"no_script_line", "5\n", "-:2:1: the input ends before the script line",
+            "-:2:1: the input ends before the script line"},
+        Row{"only_whitespace_after_L", "5\n \n\t\n", "-:4:1: the input ends before the script line",
+            "-:2:1: expected the script line, found a blank"},
+        Row{"L_beyond_line", "10 +[-]\n", "-:1:4: the script line has 4 characters, fewer than the length L of 10",
+            "-:1:3: expected a line break, found a blank"},
+        Row{"L_beyond_line_before_more_lines", "6\n+[-]\n+\n",
+            "-:2:1: the script line has 4 characters, fewer than the length L of 6",
+            "-:2:1: the script line has 4 characters, fewer than the length L of 6"},
+        Row{"text_before_first_command", "3\nx++\n", "-:2:1: the script line starts with 'x', not a command",
+            "-:2:1: the script line starts with 'x', not a command"},
+        Row{"byte_before_first_command", "3\n\xff++\n", "-:2:1: the script line starts with byte 0xFF, not a command",
+            "-:2:1: the script line starts with byte 0xFF, not a command"},
+        Row{"first_character_counts_whatever_L", "0\n#+\n", "-:2:1: the script line starts with '#', not a command",
+            "-:2:1: the script line starts with '#', not a command"},
+        Row{"close_first", "1\n]\n", "-:2:1: ']' at character 1 of the script line closes no '['",
+            "-:2:1: ']' at character 1 of the script line closes no '['"},
+        Row{"close_after_text", "5\n+ a ]\n", "-:2:1: ']' at character 5 of the script line closes no '['",
+            "-:2:1: ']' at character 5 of the script line closes no '['"},
+        Row{"close_after_pair", "3\n[]]\n", "-:2:1: ']' at character 3 of the script line closes no '['",
+            "-:2:1: ']' at character 3 of the script line closes no '['"},
+        Row{"over_capacity", test_of(commands(capacity + 1)),
+            "-:2:1: the script holds more than 1000015 commands among its first L characters",
+            "-:2:1: the script holds more than 1000015 commands among its first L characters"},
+    }),
+    [](const auto& info) { return info.param.name; });
+
+// The formatters' outputs on one test, by role; a role left out did not run.
+struct AgreementRow {
+    std::string name;
+    std::vector<std::pair<Role, std::string>> outs;
+    std::string finding;  // empty when the outputs agree
+};
+
+void PrintTo(const AgreementRow& row, std::ostream* os) { *os << row.name; }
+
+class TapeAgreement : public ::testing::TestWithParam<AgreementRow> {};
+
+TEST_P(TapeAgreement, Reports) {
+    std::vector<suite::Outcome> outcomes;
+    for (const auto& [role, out] : GetParam().outs) outcomes.push_back({{out, "", 0}, tape::kit::program(role)});
+    EXPECT_EQ(tape::kit::record().agree("7\n+[->+<]\n", outcomes).value_or(""), GetParam().finding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TapeAgreement,
+                         ::testing::ValuesIn(std::vector<AgreementRow>{
+                             AgreementRow{
+                                 "same_layout", {{Role::untied, "0 +[->+<]"}, {Role::synced, "0 +[->+<]"}}, ""},
+                             AgreementRow{"no_output_from_either", {{Role::untied, ""}, {Role::synced, ""}}, ""},
+                             AgreementRow{"one_ran", {{Role::synced, "0 +\n"}}, ""},
+                             AgreementRow{"final_line_break_differs",
+                                          {{Role::untied, "0 +[->+<]"}, {Role::synced, "0 +[->+<]\n"}},
+                                          "tape-synced disagrees with tape-fast from output line 1"},
+                             AgreementRow{"second_line_differs",
+                                          {{Role::untied, "0 + a\n0 -\n"}, {Role::synced, "0 + a\n1 -\n"}},
+                                          "tape-synced disagrees with tape-fast from output line 2"},
+                         }),
+                         [](const auto& info) { return info.param.name; });
+
+// The deepest nesting of a script, or -1 when a ']' closes no '['.
+int deepest(const std::string& script) {
+    int depth = 0, most = 0;
+    for (char c : script) {
+        depth += c == '[' ? 1 : c == ']' ? -1 : 0;
+        if (depth < 0) return -1;
+        most = std::max(most, depth);
+    }
+    return most;
+}
+
+TEST(TapeScripts, KeepTheirShape) {
+    const std::vector<tape::kit::ScriptShape> shapes = {
+        {1, 1, 0}, {50, 1, 0}, {300, 3, 100}, {2000, 6, 30}, {5000, 5000, 5}};
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        for (const auto& shape : shapes) {
+            suite::Random random(seed);
+            const std::string script = tape::kit::random_script(random, shape);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(shape.commands) + " commands");
+            ASSERT_FALSE(script.empty());
+            EXPECT_TRUE(tape::kit::is_command(script[0]));
+            EXPECT_EQ(std::count_if(script.begin(), script.end(), tape::kit::is_command), shape.commands);
+            EXPECT_EQ(script.find('\n'), std::string::npos);
+            const int depth = deepest(script);
+            EXPECT_GE(depth, 0);
+            EXPECT_LE(depth, shape.max_depth);
+            if (shape.text_percent == 0) {
+                EXPECT_EQ(script.find_first_not_of("+,-.<>[] "), std::string::npos) << "comment text";
+            }
+        }
+    }
+}
+
+// The mix the cross-checks need: every layout of the input, cut scripts, pairs
+// spread out by their text, deep nesting and bytes of every kind in the text.
+TEST(TapeTests, MixWhatTheLayoutTellsApart) {
+    int cut = 0, script_on_line_of_L = 0, no_final_break = 0, spread = 0, deep = 0, odd_bytes = 0;
+    for (int run = 1; run <= 300; ++run) {
+        suite::Random random(suite::run_seed(3, run));
+        const std::string input = tape::kit::generate(random, run % 2 ? suite::Size::small : suite::Size::medium).input;
+        const auto [length, line] = tape::kit::parts_of(input);
+        cut += length < static_cast<std::int64_t>(line.size());
+        script_on_line_of_L += input.find_first_of("\n") > input.find(line[0]);
+        no_final_break += input.back() != '\n';
+        spread += line.find_first_not_of("+,-.<>[] ", line.find('[')) < line.find_last_of(']');
+        deep += deepest(line) >= 4;
+        odd_bytes += line.find_first_of("\0\x01\xff\r\t"s) != std::string::npos;
+    }
+    EXPECT_GT(cut, 20);
+    EXPECT_GT(script_on_line_of_L, 20);
+    EXPECT_GT(no_final_break, 20);
+    EXPECT_GT(spread, 20);
+    EXPECT_GT(deep, 20);
+    EXPECT_GT(odd_bytes, 20);
+}
+
+}  // namespace
