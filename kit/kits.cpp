@@ -1,11 +1,16 @@
 #include "kit/kits.hpp"
 
+#include "beams/kit/kit.hpp"
+#include "family/kit/kit.hpp"
+#include "tape/kit/kit.hpp"
+#include "tone/kit/kit.hpp"
 #include "word/kit/kit.hpp"
 
 namespace suite {
 
 const std::vector<const Kit*>& kits() {
-    static const std::vector<const Kit*> all = {&word::kit::record()};
+    static const std::vector<const Kit*> all = {&beam_grid::kit::record(), &tape::kit::record(), &family::kit::record(),
+                                                &tone::kit::record(), &word::kit::record()};
     return all;
 }
 

@@ -134,7 +134,7 @@ std::int64_t Reader::integer(std::string_view what) {
         if (beyond) magnitude = std::uint64_t{1} << 32;  // stays beyond without growing
     }
     const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (beyond || value > INT32_MAX) fail(std::string(what) + " " + escaped(text, longer) + " does not fit in 32 bits");
+    if (beyond || value > INT32_MAX) fail(std::string(what) + " is " + escaped(text, longer) + ", beyond 32 bits");
     if (layout_ == Layout::canonical && (signed_plus || leading_zero || (negative && value == 0)))
         fail("expected " + std::string(what) + " written plainly, found " + quoted(text, longer));
     write(std::to_string(value));
@@ -176,8 +176,8 @@ double Reader::real(std::string_view what, std::string* text) {
              quoted(token.substr(0, shown_length), token.size() > shown_length));
     }
     if (std::isinf(value))
-        fail(std::string(what) + " " + quoted(token.substr(0, shown_length), token.size() > shown_length) +
-             " is beyond the largest real");
+        fail(std::string(what) + " is " + escaped(token.substr(0, shown_length), token.size() > shown_length) +
+             ", beyond the largest double");
     write(token);
     if (text) *text = token;
     return value;

@@ -33,8 +33,8 @@ TEST(ReaderIntegers, ReadAsFormattedExtractionReadsAnInt) {
     EXPECT_EQ(one_integer("-2147483648"), "ok");
     EXPECT_EQ(one_integer("2147483647"), "ok");
     EXPECT_EQ(one_integer("+7"), "ok");
-    EXPECT_EQ(one_integer("2147483648"), "1:1: n 2147483648 does not fit in 32 bits");
-    EXPECT_EQ(one_integer("-2147483649"), "1:1: n -2147483649 does not fit in 32 bits");
+    EXPECT_EQ(one_integer("2147483648"), "1:1: n is 2147483648, beyond 32 bits");
+    EXPECT_EQ(one_integer("-2147483649"), "1:1: n is -2147483649, beyond 32 bits");
     EXPECT_EQ(one_integer("-"), "1:1: expected n, found '-'");
     EXPECT_EQ(one_integer("- 5"), "1:1: expected n, found '-'");
     EXPECT_EQ(one_integer("x1"), "1:1: expected n, found 'x1'");
@@ -44,7 +44,7 @@ TEST(ReaderIntegers, ReadAsFormattedExtractionReadsAnInt) {
 }
 
 TEST(ReaderIntegers, ShowOnlyTheStartOfALongToken) {
-    EXPECT_EQ(one_integer(std::string(1000000, '9')), "1:1: n 99999999999999999999... does not fit in 32 bits");
+    EXPECT_EQ(one_integer(std::string(1000000, '9')), "1:1: n is 99999999999999999999..., beyond 32 bits");
     EXPECT_EQ(one_integer(std::string(30, 'x')), "1:1: expected n, found 'xxxxxxxxxxxxxxxxxxxx...'");
     EXPECT_EQ(one_integer("\x01\xfe"), "1:1: expected n, found '\\x01\\xFE'");
 }
@@ -77,7 +77,7 @@ TEST(ReaderReals, ReadAsFormattedExtractionReadsADouble) {
     EXPECT_EQ(one_real("."), "1:1: expected f, found '.'");
     EXPECT_EQ(one_real("nan"), "1:1: expected f, found 'nan'");
     EXPECT_EQ(one_real("0x10"), "1:2: text after the test: 'x10'");
-    EXPECT_EQ(one_real("1e400"), "1:1: f '1e400' is beyond the largest real");
+    EXPECT_EQ(one_real("1e400"), "1:1: f is 1e400, beyond the largest double");
     EXPECT_EQ(one_real("1.5.3"), "1:4: text after the test: '.3'");
 }
 

@@ -74,14 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A claimed size is judged before anything is read by it.
         both("two_billion_rows", "2000000000 4\n", does_not_fit("1:12", "2000000000", "4")),
         both("huge_beside_zero", "2147483647 0\n1 2\n", does_not_fit("1:12", "2147483647", "0")),
-        both("rows_beyond_32_bits", "2147483648 1\n", "-:1:1: the row count 2147483648 does not fit in 32 bits"),
+        both("rows_beyond_32_bits", "2147483648 1\n", "-:1:1: the row count is 2147483648, beyond 32 bits"),
         both("value_beyond_32_bits", "2 2\n1 2\n3 -2147483649\n1 2\n",
-             "-:3:3: the value in row 2, column 2 -2147483649 does not fit in 32 bits"),
+             "-:3:3: the value in row 2, column 2 is -2147483649, beyond 32 bits"),
         both("value_not_a_number", "2 2\n1 2\n3 x\n1 2\n", "-:3:3: expected the value in row 2, column 2, found 'x'"),
         Row{"value_glued_to_text", "1 2\n2 3x\n1 2\n", "-:2:4: expected the lower length bound, found 'x'",
             "-:2:4: expected a line break, found 'x'"},
         both("stop_beyond_32_bits", "1 1\n7\n1 9999999999\n",
-             "-:3:3: the stopping length 9999999999 does not fit in 32 bits"),
+             "-:3:3: the stopping length is 9999999999, beyond 32 bits"),
         both("empty", "", "-:1:1: the input ends before the row count"),
         Row{"ends_in_the_grid", "3 3\n1\n", "-:3:1: the input ends before the value in row 1, column 2",
             "-:2:2: expected a blank, found a line break"},
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         both("a_number_after", "1 1\n7\n1 2\n3\n", "-:4:1: text after the test: '3'"),
         both("binary_bytes", "\x01\xff 1\n", "-:1:1: expected the row count, found '\\x01\\xFF'"),
         both("a_megabyte_of_digits", "1 1\n" + std::string(1000000, '9') + "\n1 2\n",
-             "-:2:1: the value in row 1, column 1 99999999999999999999... does not fit in 32 bits"),
+             "-:2:1: the value in row 1, column 1 is 99999999999999999999..., beyond 32 bits"),
     }),
     [](const auto& info) { return info.param.name; });
 

@@ -138,11 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValidatorRow{"binary_number", "S \x01\x02 0 3\n", "-:1:3: expected the frequency, found '\\x01\\x02'",
                      "-:1:3: expected the frequency, found '\\x01\\x02'"},
         ValidatorRow{"beyond_the_largest_real", "S 1e400 0 3\n",
-                     "-:1:3: the frequency '1e400' is beyond the largest real",
-                     "-:1:3: the frequency '1e400' is beyond the largest real"},
+                     "-:1:3: the frequency is 1e400, beyond the largest double",
+                     "-:1:3: the frequency is 1e400, beyond the largest double"},
         ValidatorRow{"million_digits_beyond_the_largest_real", "S " + million_digits + " 0 3\n",
-                     "-:1:3: the frequency '77777777777777777777...' is beyond the largest real",
-                     "-:1:3: the frequency '77777777777777777777...' is beyond the largest real"},
+                     "-:1:3: the frequency is 77777777777777777777..., beyond the largest double",
+                     "-:1:3: the frequency is 77777777777777777777..., beyond the largest double"},
     }),
     [](const auto& info) { return info.param.name; });
 
