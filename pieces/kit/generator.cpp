@@ -103,9 +103,9 @@ std::vector<Piece> away_or_all(const std::vector<Piece>& earlier) {
     return away.empty() ? earlier : away;
 }
 
-// One orientation of an earlier piece, typed as it was, moved back to the
-// corner, or turned and moved away from it: the cache of one solver answers
-// some of these and not others.
+// An earlier piece typed as it was, moved back to the corner, turned, or
+// turned and moved away from the corner: the cache of one solver answers some
+// of these and not others.
 Piece from_earlier(suite::Random& random, const std::vector<Piece>& earlier) {
     const auto kind = random.between(0, 3);
     if (kind == 1) return to_corner(random.pick(away_or_all(earlier)));

@@ -10,8 +10,8 @@ namespace pieces::kit {
 namespace {
 
 // One cell, named by its row and column counted from 1 within `where`. The
-// name is rewritten in one buffer for each cell, its row part once a row:
-// nothing is kept per cell, and a cell costs little more than its reading.
+// name is rewritten in one buffer for each cell, its row part once a row, so
+// that nothing is kept per cell and a cell costs no allocation.
 class CellReader {
 public:
     CellReader(suite::Reader& in, const std::string& where, char highest)
