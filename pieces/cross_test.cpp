@@ -1,16 +1,20 @@
-// Both solvers against a direct count written here, on generated boards and
-// piece lists: repeats, quarter turns and shifted copies of earlier pieces, the
-// empty piece, and any whitespace between cells.
+// Both solvers against a direct count written here, on the kit's generated
+// tests; and the mix of those tests, which the count relies on to reach
+// repeats, quarter turns and shifted copies of earlier pieces, the empty
+// piece, pieces with a 4, and any whitespace between cells.
 #include <algorithm>
 #include <cstdint>
-#include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "pieces/kit/kit.hpp"
 #include "testing/run_program.hpp"
 
 namespace {
+
+using suite::Size;
 
 // A 3 by 3 piece as its nine characters in row-major order.
 using Piece = std::string;
@@ -46,6 +50,30 @@ struct Board {
     std::vector<std::string> rows;
 };
 
+// A test as the solvers read it: sizes and counts as integers, each cell the
+// next non-whitespace character.
+struct Task {
+    Board board;
+    std::vector<Piece> pieces;
+};
+
+Task parsed(const std::string& input) {
+    std::istringstream in(input);
+    Task task;
+    Board& b = task.board;
+    in >> b.n >> b.m;
+    b.rows.assign(b.n, std::string(b.m, '0'));
+    for (auto& row : b.rows)
+        for (char& cell : row) in >> cell;
+    int q = 0;
+    in >> q;
+    task.pieces.assign(q, Piece(9, '0'));
+    for (Piece& p : task.pieces)
+        for (char& cell : p) in >> cell;
+    EXPECT_TRUE(in) << "the test ends early:\n" << input;
+    return task;
+}
+
 bool fits(const Board& b, const Piece& shape, int i, int j) {
     for (int k = 0; k < 9; ++k) {
         if (shape[k] == '0') continue;
@@ -66,108 +94,118 @@ int64_t direct_count(const Board& b, const Piece& p) {
     return count;
 }
 
-class Generator {
-public:
-    explicit Generator(uint32_t seed) : rng_(seed) {}
-
-    int below(int k) { return static_cast<int>(rng_() % static_cast<uint32_t>(k)); }
-
-    // Digits '0' up to '0' + alphabet - 1, so that small alphabets match often.
-    Board board(int max_n, int max_m, int alphabet) {
-        Board b;
-        b.n = below(max_n + 1);
-        b.m = below(max_m + 1);
-        for (int r = 0; r < b.n; ++r) {
-            std::string row;
-            for (int c = 0; c < b.m; ++c) row += static_cast<char>('0' + below(alphabet));
-            b.rows.push_back(row);
-        }
-        return b;
+std::vector<suite::Test> tests_of(Size size, std::uint64_t seed, int count) {
+    std::vector<suite::Test> tests;
+    for (int run = 1; run <= count; ++run) {
+        suite::Random random(suite::run_seed(seed, run));
+        tests.push_back(pieces::kit::generate(random, size));
     }
+    return tests;
+}
 
-    // Occupied cells range one digit beyond the board's, up to '4'.
-    Piece piece(const std::vector<Piece>& earlier, int alphabet) {
-        const int kind = below(10);
-        if (!earlier.empty() && kind < 5) {
-            const Piece& old = earlier[below(static_cast<int>(earlier.size()))];
-            if (kind == 0) return old;
-            if (kind == 1) return to_corner(old);
-            Piece p = old;
-            for (int k = below(4); k > 0; --k) p = turned(p);
-            return kind == 2 ? p : to_corner_then_away(p);
-        }
-        if (kind == 5) return Piece(9, '0');
-        Piece p(9, '0');
-        const int occupied_in_10 = 1 + below(9);
-        for (char& cell : p)
-            if (below(10) < occupied_in_10) cell = static_cast<char>('1' + below(alphabet));
-        return p;
-    }
-
-    // Whitespace of every kind, often none, between cells.
-    std::string gap() {
-        static const char* const gaps[] = {"", "", "", " ", "\n", "\t", " \n\r\v\f"};
-        return gaps[below(7)];
-    }
-
-private:
-    Piece to_corner_then_away(const Piece& p) {
-        const Piece corner = to_corner(p);
-        int height = 0, width = 0;
-        for (int k = 0; k < 9; ++k)
-            if (corner[k] != '0') {
-                height = std::max(height, k / 3 + 1);
-                width = std::max(width, k % 3 + 1);
-            }
-        return shifted(corner, below(4 - std::max(height, 1)), below(4 - std::max(width, 1)));
-    }
-
-    std::mt19937 rng_;
-};
-
-struct Test {
-    std::string input;
+void expect_solvers_agree_with_direct_count(const suite::Test& test) {
+    const Task task = parsed(test.input);
     std::string answers;
+    for (const Piece& p : task.pieces) answers += std::to_string(direct_count(task.board, p)) + "\n";
+    for (const auto& solver : pieces::kit::programs()) {
+        const auto run = testing_suite::run_program(solver.name, test.input);
+        EXPECT_EQ(run.status, 0) << solver.name;
+        EXPECT_EQ(run.err, "") << solver.name;
+        ASSERT_EQ(run.out, answers) << solver.name << " on\n" << test.input;
+    }
+}
+
+// The small tests of the cross-check, whose mix is checked below.
+std::vector<suite::Test> small_tests() { return tests_of(Size::small, 20261215, 150); }
+
+TEST(PiecesCross, SmallTestsAgreeWithADirectCount) {
+    for (const auto& test : small_tests()) expect_solvers_agree_with_direct_count(test);
+}
+
+TEST(PiecesCross, MediumTestsAgreeWithADirectCount) {
+    for (const auto& test : tests_of(Size::medium, 4242, 30)) expect_solvers_agree_with_direct_count(test);
+}
+
+TEST(PiecesCross, LargeTestsAgreeWithADirectCount) {
+    for (const auto& test : tests_of(Size::large, 4242, 2)) expect_solvers_agree_with_direct_count(test);
+}
+
+// How often the small tests hold each thing the solvers must get right.
+struct Mix {
+    int no_rows = 0, no_columns = 0;
+    int repeated = 0, quarter_turned = 0, away_from_corner = 0, back_in_corner = 0, empty = 0, with_a_4 = 0;
+    int fitting = 0, fitting_nowhere = 0;
+    int tight = 0;  // cells with nothing between them
+    std::set<char> whitespace;
 };
 
-Test generate(Generator& g, int max_n, int max_m, int pieces) {
-    const int alphabet = 1 + g.below(4);
-    const Board b = g.board(max_n, max_m, alphabet);
-    Test t;
-    t.input = std::to_string(b.n) + " " + std::to_string(b.m) + "\n";
-    for (const auto& row : b.rows) {
-        for (char cell : row) t.input += cell + g.gap();
-        t.input += "\n";
-    }
-    t.input += std::to_string(pieces) + "\n";
-    std::vector<Piece> earlier;
-    for (int k = 0; k < pieces; ++k) {
-        const Piece p = g.piece(earlier, alphabet);
-        earlier.push_back(p);
-        for (char cell : p) t.input += cell + g.gap();
-        t.input += "\n";
-        t.answers += std::to_string(direct_count(b, p)) + "\n";
-    }
-    return t;
+bool is_turn_of(const Piece& p, const Piece& earlier) {
+    Piece t = earlier;
+    for (int k = 1; k < 4; ++k)
+        if (t = turned(t); t != earlier && (t == p || to_corner(t) == p)) return true;
+    return false;
 }
 
-void expect_both_agree(const Test& t) {
-    for (const char* program : {"pieces-marks", "pieces-memo"}) {
-        const auto run = testing_suite::run_program(program, t.input);
-        EXPECT_EQ(run.status, 0) << program;
-        EXPECT_EQ(run.err, "") << program;
-        ASSERT_EQ(run.out, t.answers) << program << " on\n" << t.input;
+void tally(Mix& mix, const std::string& input) {
+    const Task task = parsed(input);
+    mix.no_rows += task.board.n == 0;
+    mix.no_columns += task.board.m == 0;
+    for (std::size_t k = 0; k < task.pieces.size(); ++k) {
+        const Piece& p = task.pieces[k];
+        const auto begin = task.pieces.begin(), before = begin + static_cast<std::ptrdiff_t>(k);
+        mix.repeated += std::find(begin, before, p) != before;
+        mix.quarter_turned += std::any_of(begin, before, [&](const Piece& e) { return is_turn_of(p, e); });
+        mix.away_from_corner += to_corner(p) != p;
+        mix.back_in_corner += std::any_of(begin, before, [&](const Piece& e) { return e != p && to_corner(e) == p; });
+        mix.empty += p == Piece(9, '0');
+        mix.with_a_4 += p.find('4') != Piece::npos;
+        (direct_count(task.board, p) > 0 ? mix.fitting : mix.fitting_nowhere) += 1;
     }
+    mix.tight += input.find("\n000\n") != std::string::npos || input.find("\n100\n") != std::string::npos;
+    for (char c : input.substr(input.find('\n') + 1))
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') mix.whitespace.insert(c);
 }
 
-TEST(PiecesCross, SmallBoardsAgreeWithADirectCount) {
-    Generator g(20261215);
-    for (int round = 0; round < 40; ++round) expect_both_agree(generate(g, 7, 7, 50));
+TEST(PiecesGenerated, SmallTestsMixWhatTheSolversMustTellApart) {
+    Mix mix;
+    for (const auto& test : small_tests()) tally(mix, test.input);
+    for (const auto& [what, count] : std::vector<std::pair<std::string, int>>{
+             {"boards without rows", mix.no_rows},
+             {"boards without columns", mix.no_columns},
+             {"repeated pieces", mix.repeated},
+             {"quarter turns of earlier pieces", mix.quarter_turned},
+             {"pieces away from the corner", mix.away_from_corner},
+             {"earlier pieces back in the corner", mix.back_in_corner},
+             {"empty pieces", mix.empty},
+             {"pieces with a 4", mix.with_a_4},
+             {"pieces that fit", mix.fitting},
+             {"pieces that fit nowhere", mix.fitting_nowhere},
+             {"tests with cells back to back", mix.tight},
+         })
+        EXPECT_GE(count, 10) << what;
+    EXPECT_EQ(mix.whitespace, (std::set<char>{' ', '\t', '\r', '\v', '\f'}));
 }
 
-TEST(PiecesCross, LargerBoardsAgreeWithADirectCount) {
-    Generator g(4242);
-    for (int round = 0; round < 3; ++round) expect_both_agree(generate(g, 60, 80, 300));
+// Sizes and counts stay within each class, and reach near its top.
+TEST(PiecesGenerated, SizeClassesBoundBoardsAndPieceCounts) {
+    struct Bound {
+        Size size;
+        int side, pieces, count;
+    };
+    for (const auto [size, side, most, count] :
+         {Bound{Size::small, 6, 6, 300}, Bound{Size::medium, 30, 60, 60}, Bound{Size::large, 200, 300, 10}}) {
+        int largest_side = 0, largest_count = 0;
+        for (const auto& test : tests_of(size, 7, count)) {
+            const Task task = parsed(test.input);
+            EXPECT_LE(task.board.n, side);
+            EXPECT_LE(task.board.m, side);
+            EXPECT_LE(static_cast<int>(task.pieces.size()), most);
+            largest_side = std::max({largest_side, task.board.n, task.board.m});
+            largest_count = std::max(largest_count, static_cast<int>(task.pieces.size()));
+        }
+        EXPECT_GE(largest_side, side * 3 / 4) << suite::size_name(size);
+        EXPECT_GE(largest_count, most * 3 / 4) << suite::size_name(size);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ int cmat[1953140];
 
 namespace {
 
+using pieces::add_to_answer;
+using pieces::Board;
+using pieces::Grid;
+
 int value(char cell) { return static_cast<signed char>(cell) - '0'; }
 
 // Cells off the board have the value 0.
@@ -80,4 +84,4 @@ int answer(const Board&, Grid& piece) {
 
 }  // namespace
 
-int main() { return answer_pieces({'0', '3'}, {'0', '4'}, count_blocks, answer); }
+int main() { return pieces::answer_pieces({'0', '3'}, {'0', '4'}, count_blocks, answer); }

@@ -7,6 +7,10 @@
 
 namespace {
 
+using pieces::add_to_answer;
+using pieces::Board;
+using pieces::Grid;
+
 // Empty cells of the shape may lie anywhere, on the board or off it.
 bool matches(const Board& board, const Grid& shape, int i, int j) {
     for (int r = 0; r < 3; ++r)
@@ -49,7 +53,7 @@ int answer(std::map<Grid, int>& cache, const Board& board, Grid& piece) {
 
 int main() {
     std::map<Grid, int> cache;
-    return answer_pieces(
-        any_character, any_character, [](const Board&) {},
+    return pieces::answer_pieces(
+        pieces::any_character, pieces::any_character, [](const Board&) {},
         [&cache](const Board& board, Grid& piece) { return answer(cache, board, piece); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "pieces/kit/kit.hpp"
 #include "pieces/task.hpp"
 #include "testing/run_program.hpp"
 
@@ -11,12 +12,14 @@ using testing_suite::Case;
 
 namespace {
 
+using pieces::kit::Role;
+
 // The board of 2 rows, "120" over "011".
 const std::string board = "2 3\n120\n011\n";
 
 // Error rows give only what is wrong; the line starts with the program's name.
 Case for_program(Case c, const std::string& program) {
-    if (c.status != 0) c.err = program + ": error: " + c.err + "\n";
+    if (c.status != 0) c.err = testing_suite::error_line(program, c.err);
     return c;
 }
 
@@ -36,7 +39,7 @@ TEST_P(PiecesTable, PrintsExactly) {
     testing_suite::expect_case(program, for_program(c, program));
 }
 
-const auto both = ::testing::Values(std::string("pieces-marks"), std::string("pieces-memo"));
+const auto both = ::testing::ValuesIn(pieces::kit::record().solvers);
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, PiecesTable,
@@ -92,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, PiecesTable,
-    ::testing::Combine(::testing::Values(std::string("pieces-marks")),
+    ::testing::Combine(::testing::Values(pieces::kit::program(Role::code_table)),
                        ::testing::ValuesIn(std::vector<Case>{
                            Case{"board_digit_beyond_3", "1 2\n14\n0\n", "",
                                 "cell '4' at row 1, column 2 of the board is not between '0' and '3'", 1},
@@ -115,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     AnyCharacter, PiecesTable,
-    ::testing::Combine(::testing::Values(std::string("pieces-memo")),
+    ::testing::Combine(::testing::Values(pieces::kit::program(Role::direct_matching)),
                        ::testing::ValuesIn(std::vector<Case>{
                            Case{"letters", "2 2\nab\nba\n3\nab0000000\na00000000\n0000000a5\n", "4\n2\n0\n"},
                            Case{"high_bytes",
@@ -127,32 +130,52 @@ INSTANTIATE_TEST_SUITE_P(
                        })),
     case_name);
 
-// Under a memory limit of 256 MiB, small enough to hit.
-testing_suite::Run run_in_256_mib(const std::string& program, const std::string& input) {
-    return testing_suite::run_program("/bin/sh", input,
-                                      {"-c", "ulimit -v 262144 && exec " + testing_suite::program_path(program)});
+// Under a memory limit small enough to hit.
+testing_suite::Run run_in_mib(int mib, const std::string& program, const std::string& input) {
+    return testing_suite::run_program(
+        "/bin/sh", input,
+        {"-c", "ulimit -v " + std::to_string(mib * 1024) + " && exec " + testing_suite::program_path(program)});
 }
 
-void expect_allocation_failure(const std::string& program, const std::string& n, const std::string& m) {
-    const auto run = run_in_256_mib(program, n + " " + m + "\n");
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, program + ": error: cannot allocate a board of " + n + " by " + m + "\n");
-    EXPECT_EQ(run.status, 1);
-}
-
-TEST(PiecesMemory, BoardBeyondMemory) {
+// Rows and cells come into being as they are read: a board that the input
+// only claims costs nothing, and the run reports where the input ends.
+TEST(PiecesMemory, ClaimedBoardBeyondMemory) {
     SKIP_IN_SANITIZER_BUILD();
-    for (const char* program : {"pieces-marks", "pieces-memo"}) {
-        expect_allocation_failure(program, "1", "500000000");
-        expect_allocation_failure(program, "30000", "10000");
+    struct Claim {
+        std::string input;
+        std::string end;
+    };
+    for (const std::string& program : pieces::kit::record().solvers)
+        for (const auto& [input, end] :
+             {Claim{"22222222 2\n12", "row 2, column 1"}, Claim{"1 500000000\n", "row 1, column 1"},
+              Claim{"30000 10000\n", "row 1, column 1"}}) {
+            const auto run = run_in_mib(256, program, input);
+            EXPECT_EQ(run.out, "") << program;
+            EXPECT_EQ(run.err, testing_suite::error_line(program, "input ends before " + end + " of the board"));
+            EXPECT_EQ(run.status, 1) << program;
+        }
+}
+
+// The input holds every cell of a board larger than the whole limit.
+TEST(PiecesMemory, HeldBoardBeyondMemory) {
+    SKIP_IN_SANITIZER_BUILD();
+    std::string input = "4000 10000\n";
+    const std::string row = std::string(10000, '1') + "\n";
+    for (int r = 0; r < 4000; ++r) input += row;
+    input += "0\n";
+    for (const std::string& program : pieces::kit::record().solvers) {
+        const auto run = run_in_mib(32, program, input);
+        EXPECT_EQ(run.out, "") << program;
+        EXPECT_EQ(run.err, testing_suite::error_line(program, "cannot allocate a board of 4000 by 10000"));
+        EXPECT_EQ(run.status, 1) << program;
     }
 }
 
 // A board without columns has no row to hold, however tall.
 TEST(PiecesMemory, TallBoardWithoutColumns) {
     SKIP_IN_SANITIZER_BUILD();
-    for (const char* program : {"pieces-marks", "pieces-memo"}) {
-        const auto run = run_in_256_mib(program, "100000000 0\n1\n000000000\n");
+    for (const std::string& program : pieces::kit::record().solvers) {
+        const auto run = run_in_mib(256, program, "100000000 0\n1\n000000000\n");
         EXPECT_EQ(run.out, "200000004\n") << program;
         EXPECT_EQ(run.err, "") << program;
         EXPECT_EQ(run.status, 0) << program;
@@ -162,9 +185,9 @@ TEST(PiecesMemory, TallBoardWithoutColumns) {
 // A board of about 23000 by 23000 would be needed to reach this end to end.
 TEST(PiecesAnswer, SumBeyondIntThrows) {
     int total = INT_MAX - 1;
-    add_to_answer(total, 1);
+    pieces::add_to_answer(total, 1);
     EXPECT_EQ(total, INT_MAX);
-    EXPECT_THROW(add_to_answer(total, 1), std::overflow_error);
+    EXPECT_THROW(pieces::add_to_answer(total, 1), std::overflow_error);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+// The shape operations: a piece shifted to the corner of its frame, and the frame turned.
 #include "pieces/shape.hpp"
 
 #include <algorithm>
 #include <utility>
 
-void relocate(Grid& piece) {
+void relocate(pieces::Grid& piece) {
     // The two minima may come from different cells.
     int min_row = 3;
     int min_col = 3;
@@ -22,7 +23,7 @@ void relocate(Grid& piece) {
         }
 }
 
-void rotate_90(Grid& piece) {
+void rotate_90(pieces::Grid& piece) {
     // The corners and the edge middles each form a cycle of four cells; walking
     // a cycle backwards, each exchange settles one cell for good.
     for (int start_col : {0, 1}) {

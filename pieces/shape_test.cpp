@@ -1,3 +1,4 @@
+// relocate and rotate_90 on the grids that show their faults: minima from different cells, empty pieces, full turns.
 #include "pieces/shape.hpp"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <string>
 
 namespace {
+
+using pieces::Grid;
 
 // A 3 by 3 grid written as its rows separated by slashes: "ABC/DEF/GHI".
 Grid grid(const std::string& rows) {

@@ -1,5 +1,8 @@
+// Reading and checking the piece task's input, and the loop that answers its pieces.
 #include "pieces/task.hpp"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -8,6 +11,8 @@
 #include <string>
 
 #include "common/fail.hpp"
+
+namespace pieces {
 
 namespace {
 
@@ -41,28 +46,42 @@ int read_size(const char* what) {
 
 // Every count and offset stays within int: the offsets, from -2 on in both
 // directions, number (n + 2) times (m + 2).
-Board allocate_board(int n, int m) {
+void check_offsets(int n, int m) {
     const std::int64_t offsets = (std::int64_t{n} + 2) * (std::int64_t{m} + 2);
-    const std::string size = std::to_string(n) + " by " + std::to_string(m);
     if (offsets > INT_MAX)
-        fail("a board of " + size + " is too large: (n + 2) times (m + 2) is beyond " + std::to_string(INT_MAX));
-    try {
-        // Row by row: a board without rows allocates nothing, however wide, and
-        // one without columns no rows, however tall (no row is ever read).
-        Board board{n, m, Grid(m == 0 ? 0 : n)};
-        for (auto& row : board.cells) row.resize(m);
-        return board;
-    } catch (const std::bad_alloc&) {
-        fail("cannot allocate a board of " + size);
-    }
+        fail("a board of " + std::to_string(n) + " by " + std::to_string(m) +
+             " is too large: (n + 2) times (m + 2) is beyond " + std::to_string(INT_MAX));
 }
 
+// Room for one more item, growing by doubling but never beyond `size`: memory
+// follows what the input holds, not the size it claims, and a full row or
+// board takes no more than its own size.
+template <class Item>
+void make_room(std::vector<Item>& items, int size) {
+    if (items.size() < items.capacity()) return;
+    items.reserve(std::min(static_cast<std::size_t>(size), std::max<std::size_t>(16, 2 * items.capacity())));
+}
+
+// Rows and cells come into being as they are read. A board without columns
+// holds no rows, however tall: no cell of it is ever read.
 Board read_board(CellRange accepted) {
     const int n = read_size("row count");
     const int m = read_size("column count");
-    Board board = allocate_board(n, m);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < m; ++c) board.cells[r][c] = read_cell(accepted, r, c, "the board");
+    check_offsets(n, m);
+    Board board{n, m, {}};
+    try {
+        for (int r = 0; r < (m == 0 ? 0 : n); ++r) {
+            make_room(board.cells, n);
+            auto& row = board.cells.emplace_back();
+            for (int c = 0; c < m; ++c) {
+                const char cell = read_cell(accepted, r, c, "the board");
+                make_room(row, m);
+                row.push_back(cell);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        fail("cannot allocate a board of " + std::to_string(n) + " by " + std::to_string(m));
+    }
     return board;
 }
 
@@ -102,3 +121,5 @@ int answer_pieces(CellRange board_cells, CellRange piece_cells, const std::funct
     }
     return 0;
 }
+
+}  // namespace pieces

@@ -7,6 +7,8 @@
 
 #include "pieces/shape.hpp"
 
+namespace pieces {
+
 // The board: n rows of m cells. m is kept apart from the rows, which do not
 // show it when n is 0.
 struct Board {
@@ -34,3 +36,5 @@ int answer_pieces(CellRange board_cells, CellRange piece_cells, const std::funct
 // Adds `amount` to an answer; throws std::overflow_error when the sum is
 // beyond the range of int, which answer_pieces reports with the piece.
 void add_to_answer(int& total, int amount);
+
+}  // namespace pieces

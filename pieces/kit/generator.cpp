@@ -1,0 +1,174 @@
+// The piece task's generator: boards of few digits, and pieces cut from them, drawn at random, empty, or made
+// from earlier ones (repeated, turned, shifted away from the corner and back), with any whitespace between cells.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "pieces/kit/kit.hpp"
+
+namespace pieces::kit {
+
+namespace {
+
+int largest_side(suite::Size size) { return size == suite::Size::small ? 6 : size == suite::Size::medium ? 30 : 200; }
+int most_pieces(suite::Size size) { return size == suite::Size::small ? 6 : size == suite::Size::medium ? 60 : 300; }
+
+// A piece as its nine cells in row-major order; a board as its rows.
+using Piece = std::string;
+using Rows = std::vector<std::string>;
+
+Piece empty_piece() { return Piece(9, '0'); }
+
+// Few digits make many matches.
+Rows random_board(suite::Random& random, int n, int m, int digits) {
+    Rows board(n, std::string(m, '0'));
+    for (auto& row : board)
+        for (char& cell : row) cell = static_cast<char>('0' + random.between(0, digits - 1));
+    return board;
+}
+
+// A piece cut from the board at a random offset where it overlaps the board
+// (cells off the board stay empty), with some cells cleared and sometimes one
+// changed: pieces that match.
+Piece cut_piece(suite::Random& random, const Rows& board, int m) {
+    Piece piece = empty_piece();
+    const auto n = static_cast<std::int64_t>(board.size());
+    const std::int64_t top = random.between(-2, n - 1), left = random.between(-2, m - 1);
+    for (int k = 0; k < 9; ++k) {
+        const std::int64_t i = top + k / 3, j = left + k % 3;
+        if (i >= 0 && i < n && j >= 0 && j < m && random.chance(70)) piece[k] = board[i][j];
+    }
+    if (random.chance(20)) piece[random.between(0, 8)] = static_cast<char>('0' + random.between(0, 4));
+    return piece;
+}
+
+// Occupied cells range one digit beyond the board's, up to '4', and fill
+// anything from none to all of the frame.
+Piece random_piece(suite::Random& random, int digits) {
+    Piece piece = empty_piece();
+    const int fill = static_cast<int>(random.between(0, 100));
+    for (char& cell : piece)
+        if (random.chance(fill)) cell = static_cast<char>('0' + random.between(1, digits));
+    return piece;
+}
+
+// A quarter turn of the frame, clockwise.
+Piece turned(const Piece& piece) {
+    Piece out = empty_piece();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) out[r * 3 + c] = piece[(2 - c) * 3 + r];
+    return out;
+}
+
+// Moved down by dr and right by dc, both 0 or more, or the reverse with
+// negative ones; cells leaving the frame are lost.
+Piece shifted(const Piece& piece, int dr, int dc) {
+    Piece out = empty_piece();
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (r + dr >= 0 && r + dr < 3 && c + dc >= 0 && c + dc < 3) out[3 * (r + dr) + c + dc] = piece[3 * r + c];
+    return out;
+}
+
+// The occupied cells moved up and left until they touch row 0 and column 0.
+Piece to_corner(const Piece& piece) {
+    int top = 3, left = 3;
+    for (int k = 0; k < 9; ++k)
+        if (piece[k] != '0') {
+            top = std::min(top, k / 3);
+            left = std::min(left, k % 3);
+        }
+    return top == 3 ? piece : shifted(piece, -top, -left);
+}
+
+// Moved within its frame as far as it fits, now and then not at all.
+Piece away_from_corner(suite::Random& random, const Piece& piece) {
+    const Piece corner = to_corner(piece);
+    int height = 1, width = 1;
+    for (int k = 0; k < 9; ++k)
+        if (corner[k] != '0') {
+            height = std::max(height, k / 3 + 1);
+            width = std::max(width, k % 3 + 1);
+        }
+    return shifted(corner, static_cast<int>(random.between(0, 3 - height)),
+                   static_cast<int>(random.between(0, 3 - width)));
+}
+
+// Earlier pieces typed away from the corner, or all of them when none is.
+std::vector<Piece> away_or_all(const std::vector<Piece>& earlier) {
+    std::vector<Piece> away;
+    for (const Piece& piece : earlier)
+        if (to_corner(piece) != piece) away.push_back(piece);
+    return away.empty() ? earlier : away;
+}
+
+// An earlier piece typed as it was, moved back to the corner, turned, or
+// turned and moved away from the corner: the cache of one solver answers some
+// of these and not others.
+Piece from_earlier(suite::Random& random, const std::vector<Piece>& earlier) {
+    const auto kind = random.between(0, 3);
+    if (kind == 1) return to_corner(random.pick(away_or_all(earlier)));
+    Piece piece = random.pick(earlier);
+    if (kind == 0) return piece;
+    for (auto turns = random.between(1, 3); turns > 0; --turns) piece = turned(piece);
+    return kind == 2 ? piece : away_from_corner(random, piece);
+}
+
+Piece next_piece(suite::Random& random, const Rows& board, int m, int digits, const std::vector<Piece>& earlier) {
+    const auto kind = random.between(0, 19);
+    if (kind < 8) return cut_piece(random, board, m);
+    if (kind < 11) return random_piece(random, digits);
+    if (kind < 13) return empty_piece();
+    if (earlier.empty()) return random_piece(random, digits);
+    return from_earlier(random, earlier);
+}
+
+// How the cells of one test are set apart: back to back as a stored test has
+// them, one blank apart, or by any whitespace, often none.
+enum class Spacing { tight, blanks, any };
+
+std::string gap(suite::Random& random, Spacing spacing) {
+    static const std::vector<std::string> any_gap = {"", "", "", " ", "\n", "\t", " \n\r\v\f"};
+    if (spacing == Spacing::tight) return "";
+    if (spacing == Spacing::blanks) return " ";
+    return random.pick(any_gap);
+}
+
+// The cells of one line and its line break.
+std::string line(suite::Random& random, Spacing spacing, const std::string& cells) {
+    std::string text;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        text += cells[k];
+        if (k + 1 < cells.size() || spacing == Spacing::any) text += gap(random, spacing);
+    }
+    return text + "\n";
+}
+
+Spacing random_spacing(suite::Random& random) {
+    const auto kind = random.between(0, 9);
+    return kind < 5 ? Spacing::tight : kind < 7 ? Spacing::blanks : Spacing::any;
+}
+
+}  // namespace
+
+suite::Test generate(suite::Random& random, suite::Size size) {
+    const int n = static_cast<int>(random.between(0, largest_side(size)));
+    const int m = static_cast<int>(random.between(0, largest_side(size)));
+    const int digits = static_cast<int>(random.between(1, 4));
+    const Spacing spacing = random_spacing(random);
+    const Rows board = random_board(random, n, m, digits);
+    std::string text = std::to_string(n) + " " + std::to_string(m) + "\n";
+    for (const auto& row : board) text += line(random, spacing, row);
+    const int q = static_cast<int>(random.between(0, most_pieces(size)));
+    text += std::to_string(q) + "\n";
+    std::vector<Piece> earlier;
+    for (int k = 0; k < q; ++k) {
+        const Piece piece = next_piece(random, board, m, digits, earlier);
+        for (int r = 0; r < 3; ++r) text += line(random, spacing, piece.substr(3 * r, 3));
+        earlier.push_back(piece);
+    }
+    return {text, std::nullopt, {}};
+}
+
+}  // namespace pieces::kit

@@ -1,0 +1,43 @@
+// The piece task's record for the suite: its solvers, generator, agreement rule, validator and worked example.
+#include "pieces/kit/kit.hpp"
+
+#include <algorithm>
+
+namespace pieces::kit {
+
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all = {
+        {"pieces-marks", Role::code_table},
+        {"pieces-memo", Role::direct_matching},
+    };
+    return all;
+}
+
+const std::string& program(Role role) {
+    const auto& all = programs();
+    return std::find_if(all.begin(), all.end(), [role](const Program& p) { return p.role == role; })->name;
+}
+
+namespace {
+
+std::vector<std::string> solver_names() {
+    std::vector<std::string> names;
+    for (const Program& p : programs()) names.push_back(p.name);
+    return names;
+}
+
+}  // namespace
+
+const suite::Kit& record() {
+    // The README's example, each piece on three lines.
+    static const suite::Kit kit{"pieces",
+                                solver_names(),
+                                {},
+                                generate,
+                                suite::identical_outputs,
+                                read_test,
+                                {"2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n"}};
+    return kit;
+}
+
+}  // namespace pieces::kit
