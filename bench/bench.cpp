@@ -1,24 +1,10 @@
 // suite-bench: times every program of the suite on its benchmark inputs and
 // writes a table of medians (wall and user time, peak resident memory).
-//
-//   suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [NAME-FILTER]
-//
-// Inputs are made once into the cache folder; each program runs once to warm
-// up, then R times, with the input file on standard input and both output
-// streams sent to /dev/null. A program whose runs on one input take longer
-// than S seconds in all (default 30) stops after the run that passes S; one
-// whose warm-up alone takes longer counts the warm-up as its only run.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -27,114 +13,86 @@
 #include <vector>
 
 #include "bench/inputs.hpp"
+#include "common/child_process.hpp"
+#include "common/command_line.hpp"
+#include "common/fail.hpp"
+#include "kit/kits.hpp"
+#include "tone/kit/kit.hpp"
 
 namespace {
 
-struct Case {
-    std::string input;
-    std::vector<std::string> programs;
-};
+namespace fs = std::filesystem;
 
-const std::vector<std::string> tiles = {"tiles-layered", "tiles-picture", "tiles-augment", "tiles-tally"};
-const std::vector<std::string> beams = {"beams-descent", "beams-descent-guards", "beams-descent-matrix", "beams-loop"};
-const std::vector<std::string> pieces = {"pieces-marks", "pieces-memo"};
-const std::vector<std::string> tape = {"tape-fast", "tape-synced"};
-const std::vector<std::string> family = {"family-matrix", "family-components", "family-ordered", "family-hashed"};
-const std::vector<std::string> tone = {"tone-nearest", "tone-nearest-legacy"};
+constexpr std::string_view help =
+    R"(Usage: suite-bench [--bin DIR] [--cache DIR] [--runs R] [--budget S] [--out FILE] [FILTER]
+Times every program of the suite on its benchmark inputs (worst cases within
+each task's limits, and one typical case per task) and prints a Markdown table:
+median wall and user time, peak resident memory, and the ratio to the fastest
+program of the same task on the same input. With FILTER, only the programs and
+inputs whose names contain it.
 
-const std::vector<Case> cases = {
-    {"tiles-dense-yes", tiles},
-    {"tiles-dense-no", tiles},
-    {"tiles-maker-40x40", tiles},
-    {"beams-5x4-b0", beams},
-    {"beams-5x4-b10", beams},
-    {"pieces-1000x1000-mixed", pieces},
-    {"pieces-1000x1000-empty", pieces},
-    {"pieces-1000x1000-away", pieces},
-    {"tape-million", tape},
-    {"family-random-1000", family},
-    {"family-equal-1000", family},
-    {"family-chain-1015", family},
-    {"tone-sine-1e7", tone},
-    {"tone-square-1e7", tone},
-    {"word-1e6", {"word-tail"}},
-};
+Inputs are made once into the cache folder. Each program runs once to warm up,
+then R times, with the input on standard input and both output streams sent to
+/dev/null. A program whose runs on one input take longer than S seconds in all
+stops after the run that passes S; one whose warm-up alone takes longer counts
+the warm-up as its only run.
 
-[[noreturn]] void die(const std::string& what) {
-    std::cerr << "suite-bench: error: " << what << '\n';
-    std::exit(1);
+Options:
+  --bin DIR     where the programs are (default: the folder of suite-bench)
+  --cache DIR   where the inputs are kept (default: ~/.cache/puzzle-suite-bench)
+  --runs R      runs after the warm-up (default 5)
+  --budget S    seconds per program and input (default 30)
+  --out FILE    write the table to FILE too
+  --help        print this help and exit
+  --version     print the version and exit
+
+Example:
+  suite-bench --runs 3 tone
+
+Exit status:
+  0  the table was written
+  1  an input could not be made or the table written
+  2  a command-line mistake
+)";
+
+// Benchmarks run as long as they take.
+constexpr double no_limit_seconds = 24 * 3600;
+
+// The programs timed on an input: every solver of its task, but on the
+// waveform inputs only the rounding to nearest of each phase form, whose
+// costs the others share.
+std::vector<std::string> programs_on(const bench::Input& input) {
+    if (input.task != "tone") return suite::kit_named(input.task)->solvers;
+    using tone::kit::Form, tone::kit::Rounding;
+    return {tone::kit::program(Form::current, Rounding::nearest), tone::kit::program(Form::legacy, Rounding::nearest)};
 }
 
-struct Sample {
-    double wall = 0, user = 0;
-    long peak_kib = 0;
-    int status = 0;
-};
-
-Sample run_once(const std::string& program, const std::string& input_path) {
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid = fork();
-    if (pid < 0) die("fork failed");
-    if (pid == 0) {
-        int in = open(input_path.c_str(), O_RDONLY);
-        int null = open("/dev/null", O_WRONLY);
-        if (in < 0 || null < 0) _exit(126);
-        dup2(in, 0);
-        dup2(null, 1);
-        dup2(null, 2);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int wstatus;
-    rusage usage;
-    if (wait4(pid, &wstatus, 0, &usage) < 0) die("wait4 failed");
-    Sample s;
-    s.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    s.user = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6;
-    s.peak_kib = usage.ru_maxrss;
-    s.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    return s;
+std::string read_file(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) fail("cannot read " + path.string());
+    return text.str();
 }
 
-// Runs the generator with the input's command line, its output as the input.
-void make_with_generator(const std::string& bin, const bench::Input& input, const std::string& path) {
-    pid_t pid = fork();
-    if (pid < 0) die("fork failed");
-    if (pid == 0) {
-        int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0) _exit(126);
-        dup2(out, 1);
-        std::string maker = bin + "/tiles-maker";
-        std::vector<char*> argv{const_cast<char*>(maker.c_str())};
-        for (const auto& a : input.maker_args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(maker.c_str(), argv.data());
-        _exit(127);
+// The input's text, made once into the cache.
+std::string input_text(const fs::path& bin, const fs::path& cache, const bench::Input& input) {
+    const fs::path path = cache / (input.name + ".txt");
+    if (fs::exists(path)) return read_file(path);
+    std::ostringstream text;
+    if (input.write) {
+        input.write(text);
+    } else {
+        const ChildRun run = run_child((bin / input.writer->program).string(), input.writer->args, "", 600);
+        if (run.status != 0) fail(input.writer->program + " failed to make " + input.name);
+        text << run.out;
     }
-    int wstatus;
-    waitpid(pid, &wstatus, 0);
-    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
-        std::remove(path.c_str());
-        die("tiles-maker failed to make " + input.name);
-    }
-}
-
-std::string input_path(const std::string& bin, const std::string& cache, const bench::Input& input) {
-    std::string path = cache + "/" + input.name + ".txt";
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0) return path;
-    if (!input.write) {
-        make_with_generator(bin, input, path);
-        return path;
-    }
-    std::string partial = path + ".partial";
-    {
-        std::ofstream os(partial, std::ios::binary);
-        input.write(os);
-        if (!os) die("cannot write " + partial);
-    }
-    std::rename(partial.c_str(), path.c_str());
-    return path;
+    const fs::path partial = path.string() + ".partial";
+    std::ofstream(partial, std::ios::binary) << text.str();
+    std::error_code error;
+    fs::rename(partial, path, error);
+    if (error) fail("cannot write " + path.string() + ": " + error.message());
+    return text.str();
 }
 
 template <class T>
@@ -151,71 +109,64 @@ struct Row {
     int status;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    std::string bin, cache, out, filter;
+struct Settings {
+    fs::path bin, cache, out;
+    std::string filter;
     int runs = 5;
     double budget = 30;
+};
+
+Settings read_settings(int argc, char** argv) {
+    answer_help_or_version(argc, argv, help);
+    Settings settings;
+    const char* home = std::getenv("HOME");
+    settings.cache = fs::path(home ? home : ".") / ".cache" / "puzzle-suite-bench";
+    settings.bin = fs::read_symlink("/proc/self/exe").parent_path();
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
+        const std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) die(arg + " needs a value");
+            if (i + 1 >= argc) usage_error(arg + " needs a value");
             return argv[++i];
         };
-        if (arg == "--bin") bin = value();
-        else if (arg == "--cache") cache = value();
-        else if (arg == "--out") out = value();
-        else if (arg == "--runs") runs = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--budget") budget = std::atof(value().c_str());
-        else filter = arg;
+        if (arg == "--bin") settings.bin = value();
+        else if (arg == "--cache") settings.cache = value();
+        else if (arg == "--out") settings.out = value();
+        else if (arg == "--runs") settings.runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--budget") settings.budget = std::atof(value().c_str());
+        else if (arg.starts_with("--")) usage_error("unknown option '" + arg + "' (see --help)");
+        else settings.filter = arg;
     }
-    if (bin.empty() || cache.empty())
-        die("usage: suite-bench --bin DIR --cache DIR [--runs R] [--budget S] [--out FILE] [FILTER]");
-    mkdir(cache.c_str(), 0755);
+    return settings;
+}
 
-    std::map<std::string, const bench::Input*> by_name;
-    for (const auto& input : bench::inputs()) by_name[input.name] = &input;
-
-    std::vector<Row> rows;
-    for (const auto& c : cases) {
-        const bench::Input& input = *by_name.at(c.input);
-        std::string path;
-        for (const auto& program : c.programs) {
-            if (!filter.empty() && program.find(filter) == std::string::npos &&
-                c.input.find(filter) == std::string::npos)
-                continue;
-            std::string exe = bin + "/" + program;
-            if (access(exe.c_str(), X_OK) != 0) {
-                std::cerr << "skipped " << program << ": not built\n";
-                continue;
-            }
-            if (path.empty()) path = input_path(bin, cache, input);
-            std::vector<double> wall, user;
-            std::vector<long> peak;
-            int status = 0;
-            auto count = [&](const Sample& s) {
-                wall.push_back(s.wall);
-                user.push_back(s.user);
-                peak.push_back(s.peak_kib);
-                status = std::max(status, s.status);
-            };
-            const Sample warm_up = run_once(exe, path);
-            double spent = 0;
-            if (warm_up.wall > budget) {
-                count(warm_up);
-                spent = warm_up.wall;
-            }
-            while (wall.empty() || (static_cast<int>(wall.size()) < runs && spent <= budget)) {
-                count(run_once(exe, path));
-                spent += wall.back();
-            }
-            rows.push_back(
-                {program, c.input, static_cast<int>(wall.size()), median(wall), median(user), median(peak), status});
-            std::cerr << program << " on " << c.input << ": " << median(wall) << " s\n";
-        }
+// Runs after one warm-up, within the budget.
+Row time_program(const Settings& settings, const std::string& program, const bench::Input& input,
+                 const std::string& text) {
+    const std::string exe = (settings.bin / program).string();
+    std::vector<double> wall, user;
+    std::vector<long> peak;
+    int status = 0;
+    auto count = [&](const ChildRun& run) {
+        wall.push_back(run.seconds);
+        user.push_back(run.user_seconds);
+        peak.push_back(run.peak_kib);
+        status = std::max(status, run.status);
+    };
+    auto run_once = [&] { return run_child(exe, {}, text, no_limit_seconds, Outputs::discarded); };
+    const ChildRun warm_up = run_once();
+    double spent = 0;
+    if (warm_up.seconds > settings.budget) {
+        count(warm_up);
+        spent = warm_up.seconds;
     }
+    while (wall.empty() || (static_cast<int>(wall.size()) < settings.runs && spent <= settings.budget)) {
+        count(run_once());
+        spent += wall.back();
+    }
+    return {program, input.name, static_cast<int>(wall.size()), median(wall), median(user), median(peak), status};
+}
 
+std::string table_of(const std::vector<Row>& rows) {
     std::map<std::string, double> fastest;  // by input: the quickest sibling's median
     for (const auto& r : rows) {
         auto [it, added] = fastest.emplace(r.input, r.wall);
@@ -227,15 +178,50 @@ int main(int argc, char** argv) {
     char line[512];
     for (const auto& r : rows) {
         std::snprintf(line, sizeof line, "| %s | %s | %d | %.3f | %.3f | %.1f | %.2f | %d |\n", r.program.c_str(),
-                      r.input.c_str(), r.runs, r.wall, r.user, r.peak_kib / 1024.0,
+                      r.input.c_str(), r.runs, r.wall, r.user, static_cast<double>(r.peak_kib) / 1024.0,
                       fastest[r.input] > 0 ? r.wall / fastest[r.input] : 1.0, r.status);
         table << line;
     }
-    std::cout << table.str();
-    if (!out.empty()) {
-        std::ofstream os(out);
-        os << table.str();
-        if (!os) die("cannot write " + out);
+    return table.str();
+}
+
+int bench_all(const Settings& settings) {
+    std::error_code error;
+    fs::create_directories(settings.cache, error);
+    if (error) usage_error("cannot use " + settings.cache.string() + " as the cache: " + error.message());
+    std::vector<Row> rows;
+    for (const bench::Input& input : bench::inputs()) {
+        std::string text;
+        bool made = false;
+        for (const std::string& program : programs_on(input)) {
+            if (!settings.filter.empty() && program.find(settings.filter) == std::string::npos &&
+                input.name.find(settings.filter) == std::string::npos)
+                continue;
+            if (!fs::exists(settings.bin / program)) {
+                std::cerr << "skipped " << program << ": not built\n";
+                continue;
+            }
+            if (!made) text = input_text(settings.bin, settings.cache, input), made = true;
+            rows.push_back(time_program(settings, program, input, text));
+            std::cerr << program << " on " << input.name << ": " << rows.back().wall << " s\n";
+        }
+    }
+    const std::string table = table_of(rows);
+    std::cout << table;
+    if (!settings.out.empty()) {
+        std::ofstream file(settings.out);
+        file << table;
+        if (!file) fail("cannot write " + settings.out.string());
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return bench_all(read_settings(argc, argv));
+    } catch (const std::exception& error) {
+        fail(error.what());
+    }
 }

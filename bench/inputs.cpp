@@ -189,21 +189,21 @@ void word_long(std::ostream& os) {
 
 const std::vector<Input>& inputs() {
     static const std::vector<Input> all = {
-        {"tiles-dense-yes", [](std::ostream& os) { tiles_dense(os, false); }},
-        {"tiles-dense-no", [](std::ostream& os) { tiles_dense(os, true); }},
-        {"tiles-maker-40x40", nullptr, {"bench", "40", "40", "1000"}},
-        {"beams-5x4-b0", [](std::ostream& os) { beams_ones(os, 0); }},
-        {"beams-5x4-b10", [](std::ostream& os) { beams_ones(os, 10); }},
-        {"pieces-1000x1000-mixed", pieces_mixed},
-        {"pieces-1000x1000-empty", pieces_empty},
-        {"pieces-1000x1000-away", pieces_away},
-        {"tape-million", tape_script},
-        {"family-random-1000", family_random},
-        {"family-equal-1000", family_equal},
-        {"family-chain-1015", family_chain},
-        {"tone-sine-1e7", [](std::ostream& os) { os << "S 440 0 10000000\n"; }},
-        {"tone-square-1e7", [](std::ostream& os) { os << "Q 440 0 10000000\n"; }},
-        {"word-1e6", word_long},
+        {"tiles-dense-yes", "tiles", [](std::ostream& os) { tiles_dense(os, false); }},
+        {"tiles-dense-no", "tiles", [](std::ostream& os) { tiles_dense(os, true); }},
+        {"tiles-maker-40x40", "tiles", nullptr, suite::Command{"tiles-maker", {"bench", "40", "40", "1000"}}},
+        {"beams-5x4-b0", "beams", [](std::ostream& os) { beams_ones(os, 0); }},
+        {"beams-5x4-b10", "beams", [](std::ostream& os) { beams_ones(os, 10); }},
+        {"pieces-1000x1000-mixed", "pieces", pieces_mixed},
+        {"pieces-1000x1000-empty", "pieces", pieces_empty},
+        {"pieces-1000x1000-away", "pieces", pieces_away},
+        {"tape-million", "tape", tape_script},
+        {"family-random-1000", "family", family_random},
+        {"family-equal-1000", "family", family_equal},
+        {"family-chain-1015", "family", family_chain},
+        {"tone-sine-1e7", "tone", [](std::ostream& os) { os << "S 440 0 10000000\n"; }},
+        {"tone-square-1e7", "tone", [](std::ostream& os) { os << "Q 440 0 10000000\n"; }},
+        {"word-1e6", "word", word_long},
     };
     return all;
 }

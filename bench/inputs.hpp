@@ -3,18 +3,21 @@
 // case per task, made deterministically from fixed seeds.
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "kit/kit.hpp"
 
 namespace bench {
 
 struct Input {
     std::string name;
-    // Writes the input; an input without a writer comes from tiles-maker run
-    // with maker_args.
+    std::string task;
+    // Writes the input; an input without it is what `writer` writes.
     std::function<void(std::ostream&)> write;
-    std::vector<std::string> maker_args = {};
+    std::optional<suite::Command> writer = std::nullopt;
 };
 
 const std::vector<Input>& inputs();

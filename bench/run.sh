@@ -6,12 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target suite_programs suite-bench >/dev/null
+cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/puzzle-suite-bench
 mkdir -p "$cache"
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
-build/bench/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev/null
+build/bin/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev/null
 
 {
   echo "# Benchmark results"

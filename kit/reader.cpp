@@ -212,6 +212,11 @@ void Reader::line_end() {
     take();
 }
 
+void Reader::line_ends(std::int64_t count) {
+    if (layout_ == Layout::canonical || canonical_text_)
+        for (std::int64_t k = 0; k < count; ++k) line_end();
+}
+
 void Reader::end() {
     if (layout_ == Layout::any_whitespace)
         while (is_space(peek())) take();

@@ -70,6 +70,9 @@ public:
     // Where the canonical layout puts one blank, and the end of a line.
     void space();
     void line_end();
+    // `count` line ends in a row, as lines without items have them: with any
+    // whitespace allowed this takes no time, however large the count.
+    void line_ends(std::int64_t count);
     // After the test: nothing but whitespace may follow, and in the canonical
     // layout nothing at all.
     void end();

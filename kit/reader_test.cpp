@@ -121,6 +121,24 @@ TEST(ReaderLayout, CharactersWordsAndLines) {
     EXPECT_EQ(line, "+[x y]");
 }
 
+// Lines without items: no time for a count that the input does not hold.
+TEST(ReaderLayout, LineEndsWithoutItems) {
+    auto empty_lines = [](const std::string& text, Layout layout, std::int64_t count) {
+        return walked(text, layout, [&](Reader& in) {
+            in.integer("a");
+            in.line_end();
+            in.line_ends(count);
+            in.integer("b");
+            in.line_end();
+        });
+    };
+    EXPECT_EQ(empty_lines("1 2\n", Layout::any_whitespace, 2000000000), "ok");
+    EXPECT_EQ(empty_lines("1\n\n\n2\n", Layout::canonical, 2), "ok");
+    EXPECT_EQ(empty_lines("1\n\n2\n", Layout::canonical, 2), "3:1: expected a line break, found '2'");
+    EXPECT_EQ(empty_lines("1\n\n", Layout::canonical, 2000000000),
+              "3:1: expected a line break, found the end of the input");
+}
+
 TEST(ReaderRewrite, WritesTheCanonicalLayout) {
     std::istringstream in("  +04\n\n-0\t x y\n\n \tlast line  \n\n");
     std::string written;

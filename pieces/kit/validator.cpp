@@ -50,6 +50,7 @@ void check_offsets(suite::Reader& in, std::int64_t n, std::int64_t m) {
 
 // A line of m cells per row; a board without columns still has its n lines.
 void read_board(suite::Reader& in, std::int64_t n, std::int64_t m) {
+    if (m == 0) return in.line_ends(n);
     CellReader cells(in, "the board", '3');
     for (std::int64_t r = 0; r < n; ++r) {
         for (std::int64_t c = 0; c < m; ++c) cells.read(r, c);
