@@ -1,9 +1,17 @@
 // beams-descent-matrix: the weighted number of beam patterns on a grid, by memoised
 // recursion over rays prepared once as bit sets with next-dot tables.
 #include "beams/descent.hpp"
+#include "beams/help.hpp"
 #include "beams/matrix.hpp"
+#include "common/command_line.hpp"
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text(
+            {"beams-descent-matrix",
+             "weighted number of beam patterns on a grid, by memoised recursion over rays prepared once as bit sets",
+             "", beam_grid::task_help, R"(printf '2 2\n1 1\n1 1\n1 4\n')", "64"}));
     beam_grid::read_task();
     matrix::generate_checks();
     beam_grid::print_answer(beam_grid::descend<matrix::next_dot>());

@@ -2,7 +2,9 @@
 // bottom-up from the largest visited sets down to single dots.
 #include <bit>
 
+#include "beams/help.hpp"
 #include "beams/pattern.hpp"
+#include "common/command_line.hpp"
 
 namespace {
 
@@ -25,7 +27,12 @@ void fill_set(int S, int k) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"beams-loop",
+                   "weighted number of beam patterns on a grid, filling the memo bottom-up, without recursion", "",
+                   beam_grid::task_help, R"(printf '2 2\n1 1\n1 1\n1 4\n')", "64"}));
     read_task();
     // Tested on the sizes rather than on their product, which could overflow.
     if (n <= 0 || m <= 0) {

@@ -21,6 +21,35 @@ bool has_argument(int argc, char** argv, std::string_view argument) {
 
 }  // namespace
 
+std::string help_text(const SolverHelp& help) {
+    const std::string program(help.program);
+    std::string text = "Usage: " + program + " [--help | --version] < TEST\n" + std::string(help.summary) + "\n";
+    if (!help.details.empty()) text += std::string(help.details);
+    text += "\n" + std::string(help.task);
+    text += "\nExample:\n  $ " + std::string(help.example_input) + " | " + program + "\n";
+    for (std::size_t start = 0; start < help.example_output.size();) {
+        const std::size_t end = help.example_output.find('\n', start);
+        text += "  " + std::string(help.example_output.substr(start, end - start)) + "\n";
+        start = end == std::string_view::npos ? help.example_output.size() : end + 1;
+    }
+    text +=
+        "\nExit status:\n"
+        "  0  the test was answered\n"
+        "  1  the test lies outside what " +
+        program +
+        " can answer: one line\n"
+        "     \"" +
+        program +
+        ": error: <what is wrong>\" on standard error\n"
+        "  2  a command-line mistake: " +
+        program +
+        " takes no argument but --help or --version\n"
+        "\nOptions:\n"
+        "  --help     print this help and exit\n"
+        "  --version  print the version and exit\n";
+    return text;
+}
+
 std::string_view suite_version() { return SUITE_VERSION; }
 
 void answer_help_or_version(int argc, char** argv, std::string_view help) {

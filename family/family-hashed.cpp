@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "common/command_line.hpp"
+#include "family/help.hpp"
 #include "family/set_containers.hpp"
 
 namespace {
@@ -16,4 +18,11 @@ bool contained(const MemberSet& sub, const MemberSet& super) {
 
 }  // namespace
 
-int main() { return family::solve_with_containers<MemberSet, contained>(); }
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"family-hashed",
+                   "sets of a family that contain no other set, holding each set in a hash set, look-ups per pair", "",
+                   family::task_help, R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+    return family::solve_with_containers<MemberSet, contained>();
+}

@@ -2,7 +2,9 @@
 // deciding containment from the table of intersection sizes.
 #include <iostream>
 
+#include "common/command_line.hpp"
 #include "family/counting_tables.hpp"
+#include "family/help.hpp"
 
 namespace {
 
@@ -21,7 +23,12 @@ bool dropped(const family::CountingTables& t, int i) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"family-matrix", "sets of a family that contain no other set, from a table of intersection sizes",
+                   "Every member must lie in 1 to m.\n", family::task_help,
+                   R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
     return family::run_solver([] {
         family::untie_streams();
         const family::CountingTables t = family::read_counting_tables(family::read_family_size());

@@ -2,6 +2,8 @@
 // holding each set in an ordered set and testing containment by one merge walk.
 #include <set>
 
+#include "common/command_line.hpp"
+#include "family/help.hpp"
 #include "family/set_containers.hpp"
 
 namespace {
@@ -22,4 +24,12 @@ bool contained(const MemberSet& sub, const MemberSet& super) {
 
 }  // namespace
 
-int main() { return family::solve_with_containers<MemberSet, contained>(); }
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text(
+            {"family-ordered",
+             "sets of a family that contain no other set, holding each set in an ordered set, one merge walk per pair",
+             "", family::task_help, R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+    return family::solve_with_containers<MemberSet, contained>();
+}

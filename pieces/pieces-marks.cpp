@@ -2,6 +2,8 @@
 // of the board by their block code, a base-5 number of nine cell values.
 #include <set>
 
+#include "common/command_line.hpp"
+#include "pieces/help.hpp"
 #include "pieces/task.hpp"
 
 // cmat[c]: how many blocks have the block code c. Nine base-5 digits, plus slack.
@@ -84,4 +86,11 @@ int answer(const Board&, Grid& piece) {
 
 }  // namespace
 
-int main() { return pieces::answer_pieces({'0', '3'}, {'0', '4'}, count_blocks, answer); }
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"pieces-marks", "ways each 3 by 3 piece fits a board, from a table of the board's block codes",
+                   "It takes the digits 0 to 3 on the board and 0 to 4 in pieces only.\n", pieces::task_help,
+                   R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')", "3\n1"}));
+    return pieces::answer_pieces({'0', '3'}, {'0', '4'}, count_blocks, answer);
+}

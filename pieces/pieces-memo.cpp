@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 
+#include "common/command_line.hpp"
+#include "pieces/help.hpp"
 #include "pieces/task.hpp"
 
 namespace {
@@ -51,7 +53,13 @@ int answer(std::map<Grid, int>& cache, const Board& board, Grid& piece) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"pieces-memo", "ways each 3 by 3 piece fits a board, by direct matching with a cache of answers",
+                   "It takes any character as a cell, 0 being an empty piece cell; with other cells than the\ndigits "
+                   "its answers are its own.\n",
+                   pieces::task_help, R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')", "3\n1"}));
     std::map<Grid, int> cache;
     return pieces::answer_pieces(
         pieces::any_character, pieces::any_character, [](const Board&) {},

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/command_line.hpp"
 #include "common/fail.hpp"
 
 #ifndef TAPE_STREAMS_UNTIED
@@ -16,6 +17,32 @@
 #endif
 
 namespace {
+
+#if TAPE_STREAMS_UNTIED
+constexpr std::string_view program = "tape-fast";
+constexpr std::string_view stream_set_up =
+    "It unties standard input from standard output and unsynchronises the streams.\n";
+#else
+constexpr std::string_view program = "tape-synced";
+constexpr std::string_view stream_set_up = "It leaves the standard streams in their default, synchronised set-up.\n";
+#endif
+
+constexpr std::string_view task_help = R"(Input (standard input):
+  L       the number of characters of the script line to look at
+  script  after any whitespace, the rest of that line: the commands
+          + , - . < > [ ] and comment text, any other characters
+Output:
+  The script laid out on lines. Each line starts with its bracket level and a
+  blank, then a run of commands and, where comment text follows the last of
+  them, a blank and the text, its trailing blanks dropped. Comment text ends its
+  line; a bracket pair whose body holds comment text is spread over lines, its
+  body one level deeper. The output ends without a line break when the last
+  command carries no text.
+Limits:
+  The script starts with a command, every ']' closes an earlier '[', and it
+  holds at most 1000015 commands; otherwise it is refused. An L of 0 or below,
+  or none, prints nothing; an L beyond the line takes the whole line.
+)";
 
 const int N = 1000015;  // entries of each per-command table: the most commands a script holds
 
@@ -120,7 +147,11 @@ void write_layout(int count, const std::vector<int>& level) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({program, "lay out a script of the eight-command tape language by nesting and comments",
+                   stream_set_up, task_help, R"(printf '8\n+[-x>+<]\n')", "0 +\n0 [\n1 - x\n1 >+<\n0 ]"}));
 #if TAPE_STREAMS_UNTIED
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);

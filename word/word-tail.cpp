@@ -3,9 +3,31 @@
 #include <iostream>
 #include <string>
 
+#include "common/command_line.hpp"
 #include "common/fail.hpp"
 
-int main() {
+namespace {
+
+constexpr std::string_view task_help =
+    R"(Input (standard input, read with the standard streams in their default set-up):
+  L  the length of the word, an integer
+  w  the word, the next whitespace-delimited token
+Output:
+  One line: the character at position L of w (counting from 1) and, when it is
+  a lower-case s and L is 2 or more, the character before it first. Positions
+  come from L, not from the word read.
+Limits:
+  L from 1 to the length of w; otherwise, and for input that ends early, the
+  test is refused.
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"word-tail", "the last letter of a word, or its last two when the last is a lower-case s", "",
+                   task_help, R"(printf '4 bees\n')", "es"}));
     // Streams stay in their default, synchronised mode.
     int L;
     std::string w;
