@@ -49,13 +49,13 @@ std::vector<pair_of_tiles> neighbours(const puzzle& p) {
     for (int i = 0; i < p.n; ++i)
         for (int j = 0, last = -1; j < p.m; ++j)
             if (p.tile(i, j)) {
-                if (last >= 0) pairs.push_back({{i, last}, {i, j}, dir_right, dir_left});
+                if (last >= 0) pairs.push_back({{i, last}, {i, j}, tiles::dir_right, tiles::dir_left});
                 last = j;
             }
     for (int j = 0; j < p.m; ++j)
         for (int i = 0, last = -1; i < p.n; ++i)
             if (p.tile(i, j)) {
-                if (last >= 0) pairs.push_back({{last, j}, {i, j}, dir_down, dir_up});
+                if (last >= 0) pairs.push_back({{last, j}, {i, j}, tiles::dir_down, tiles::dir_up});
                 last = i;
             }
     return pairs;
@@ -232,26 +232,24 @@ bool plain_dfs(int u) {
 
 // What tiles-layered should print, computed in this process.
 testing_suite::Run plain_layered(const std::string& text) {
-    for (std::vector<int>& edges : graph) edges.clear();
-    std::fill(matchL.begin(), matchL.end(), -1);
-    std::fill(matchR.begin(), matchR.end(), -1);
+    tiles::reset_bridge_graph();
     std::istringstream in(text);
-    const instance inst = read_instance(in, MAXN, MAXM);
+    const tiles::Instance inst = tiles::read_instance(in, MAXN, MAXM);
     testing_suite::Run run{"", "", 0};
-    if (inst.aTotal != inst.bTotal) {
+    if (inst.a_total != inst.b_total) {
         run.out = "NO\n";
-        run.err = "o=" + std::to_string(inst.bTotal) + " b=" + std::to_string(inst.aTotal) + "\n";
+        run.err = "o=" + std::to_string(inst.b_total) + " b=" + std::to_string(inst.a_total) + "\n";
         return run;
     }
-    const std::vector<std::uint8_t> dirMask = add_link_edges(inst);
-    add_spares(inst, dirMask);
+    const std::vector<std::uint8_t> dirMask = tiles::add_link_edges(inst);
+    tiles::add_spares(inst, dirMask);
     while (plain_bfs())
         for (int u = 0; u < L; ++u)
             if (matchL[u] == -1) plain_dfs(u);
-    bridge_counts bridgeCount(inst.cells.size(), std::array<int, 4>{});
-    run.out = check_tiles(inst, dirMask, bridgeCount) ? "YES\n" : "NO\n";
+    tiles::BridgeCounts bridgeCount(inst.cells.size(), std::array<int, 4>{});
+    run.out = tiles::check_tiles(inst, dirMask, bridgeCount) ? "YES\n" : "NO\n";
     std::ostringstream picture;
-    draw_picture(picture, inst, bridgeCount);
+    tiles::draw_picture(picture, inst, bridgeCount);
     run.err = picture.str();
     return run;
 }
