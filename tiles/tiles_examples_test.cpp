@@ -61,10 +61,10 @@ std::vector<Example> table() {
     everywhere("no_rows", "0 5\n", "YES\n", "");
     everywhere("no_columns", "2 0\n", "YES\n", "\n\n\n\n\n\n");
     everywhere("no_tiles", "2 2\n....\n....\n", "YES\n", blank_rows(2, 6));
-    const std::string oneLink = lines({"      ", " 1--1 ", "      "});
-    everywhere("one_link", "1 2\n1a1b\n", "YES\n", oneLink);
-    everywhere("cells_split_by_whitespace", "1 2\n1\na 1 \n b", "YES\n", oneLink);
-    everywhere("any_other_letter_is_b", "1 2\n1a1.\n", "YES\n", oneLink);
+    const std::string one_link = lines({"      ", " 1--1 ", "      "});
+    everywhere("one_link", "1 2\n1a1b\n", "YES\n", one_link);
+    everywhere("cells_split_by_whitespace", "1 2\n1\na 1 \n b", "YES\n", one_link);
+    everywhere("any_other_letter_is_b", "1 2\n1a1.\n", "YES\n", one_link);
     everywhere("double_bridge", "1 2\n2a2b\n", "YES\n", lines({"      ", " 2##2 ", "      "}));
     everywhere("empty_cells_between", "1 3\n1a..1b\n", "YES\n", lines({"         ", " 1-   -1 ", "         "}));
     everywhere("middle_tile", "1 3\n1a2b1a\n", "YES\n", lines({"         ", " 1--2--1 ", "         "}));
@@ -75,9 +75,9 @@ std::vector<Example> table() {
     // A tile written with 0 adds nothing to the totals and needs no bridge.
     everywhere("zero_tile_alone", "1 1\n0a\n", "YES\n", blank_rows(1, 3));
     // Cells the input does not reach are empty, a half-read cell too.
-    const std::string endsEarly = lines({"         ", " 1--1    ", "         "});
-    everywhere("input_ends_early", "1 3\n1a1b", "YES\n", endsEarly);
-    everywhere("input_ends_inside_a_cell", "1 3\n1a1b1", "YES\n", endsEarly);
+    const std::string ends_early = lines({"         ", " 1--1    ", "         "});
+    everywhere("input_ends_early", "1 3\n1a1b", "YES\n", ends_early);
+    everywhere("input_ends_inside_a_cell", "1 3\n1a1b1", "YES\n", ends_early);
     everywhere("diagonal_has_no_links", "2 2\n1a..\n..1b\n", "NO\n",
                lines({"      ", " 1    ", "      ", "      ", "    1 ", "      "}));
     everywhere("number_above_links", "1 2\n9a9b\n", "NO\n", lines({"      ", " 9##9 ", "      "}));
@@ -102,11 +102,11 @@ std::vector<Example> table() {
     on({tiles::kit::program(Role::augment)}, {"zero_tiles_skipped", zeros, "NO\n"});
     on({tiles::kit::program(Role::screen)}, {"zero_tiles_skipped", zeros, "YES\n"});
     // The 2b tile's only link is to a 1a tile: the screen cannot see it.
-    const std::string screenMisses = "2 2\n1a2a\n2b1b\n";
+    const std::string screen_misses = "2 2\n1a2a\n2b1b\n";
     on(drawing,
-       {"screen_misses", screenMisses, "NO\n", lines({"      ", " 1  2 ", " #  # ", " #  # ", " 2  1 ", "      "})});
-    on({tiles::kit::program(Role::augment)}, {"screen_misses", screenMisses, "NO\n"});
-    on({tiles::kit::program(Role::screen)}, {"screen_misses", screenMisses, "YES\n"});
+       {"screen_misses", screen_misses, "NO\n", lines({"      ", " 1  2 ", " #  # ", " #  # ", " 2  1 ", "      "})});
+    on({tiles::kit::program(Role::augment)}, {"screen_misses", screen_misses, "NO\n"});
+    on({tiles::kit::program(Role::screen)}, {"screen_misses", screen_misses, "YES\n"});
 
     error(all, "no_sizes", "", "expected the row count and the column count");
     error(all, "sizes_not_numbers", "two 2\n1a1b\n", "expected the row count and the column count");

@@ -14,8 +14,8 @@ std::vector<std::string> arguments;
 
 }  // namespace
 
-void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
-    if (randomGeneratorVersion != 1) tiles::quit_fail("registerGen: only random source version 1 is provided");
+void registerGen(int argc, char* argv[], int random_generator_version) {
+    if (random_generator_version != 1) tiles::quit_fail("registerGen: only random source version 1 is provided");
     rnd = random_t(tiles::command_line_seed(argc, argv));
     arguments.assign(argv, argv + argc);
 }
