@@ -26,14 +26,23 @@ extern std::vector<std::vector<int>> graph;
 extern std::vector<int> matchL;
 extern std::vector<int> matchR;
 
+namespace tiles {
+
 // Cell (i, j)'s first vertex id, and its first slot in direction d.
 inline int cell_base(int i, int j) { return 8 * (i * MAXN + j); }
 inline int slot_base(int i, int j, int d) { return cell_base(i, j) + 2 * d; }
 
 // Adds the four edges of every link (row links first, then column links) and
 // returns the dirMask of every cell read.
-std::vector<std::uint8_t> add_link_edges(const instance& inst);
+std::vector<std::uint8_t> add_link_edges(const Instance& inst);
 
 // Adds every tile's spares and their edges. Returns false when some tile's
 // number exceeds 2p: such a tile gets no spares.
-bool add_spares(const instance& inst, const std::vector<std::uint8_t>& dirMask);
+bool add_spares(const Instance& inst, const std::vector<std::uint8_t>& dirMask);
+
+// The tables as static initialisation leaves them: no edges, nothing matched.
+// A program builds one graph per run; a test that builds several starts each
+// from here.
+void reset_bridge_graph();
+
+}  // namespace tiles

@@ -1,9 +1,12 @@
+// Reading the instance cell by cell, and the links it holds.
 #include "tiles/instance.hpp"
 
 #include <iostream>
 #include <string>
 
 #include "common/fail.hpp"
+
+namespace tiles {
 
 void set_up_streams() {
     std::ios::sync_with_stdio(false);
@@ -17,7 +20,7 @@ void check_size(const char* what, int value, int limit) {
     if (value > limit) fail(std::string(what) + " " + std::to_string(value) + " is above " + std::to_string(limit));
 }
 
-void add_tile(instance& inst, int i, int j, char digit, char letter) {
+void add_tile(Instance& inst, int i, int j, char digit, char letter) {
     if (digit < '0' || digit > '9')
         fail("the cell at row " + std::to_string(i) + ", column " + std::to_string(j) +
              " starts with neither '.' nor a digit");
@@ -27,31 +30,33 @@ void add_tile(instance& inst, int i, int j, char digit, char letter) {
     if (inst.colCells.size() <= static_cast<std::size_t>(j)) inst.colCells.resize(j + 1);
     inst.rowCells[i].push_back(j);
     inst.colCells[j].push_back(i);
-    (tile.side == 0 ? inst.aTotal : inst.bTotal) += tile.number;
+    (tile.side == 0 ? inst.a_total : inst.b_total) += tile.number;
 }
 
 }  // namespace
 
-instance read_instance(std::istream& in, int maxRows, int maxColumns) {
-    instance inst;
+Instance read_instance(std::istream& in, int max_rows, int max_columns) {
+    Instance inst;
     if (!(in >> inst.n >> inst.m)) fail("expected the row count and the column count");
-    check_size("row count", inst.n, maxRows);
-    check_size("column count", inst.m, maxColumns);
-    const std::int64_t cellCount = std::int64_t{inst.n} * inst.m;
+    check_size("row count", inst.n, max_rows);
+    check_size("column count", inst.m, max_columns);
+    const std::int64_t cell_count = std::int64_t{inst.n} * inst.m;
     char first, second;
     // A cell counts as read only with both its characters; the rest stay empty.
-    for (std::int64_t k = 0; k < cellCount && in >> first >> second; ++k) {
+    for (std::int64_t k = 0; k < cell_count && in >> first >> second; ++k) {
         if (first == '.') inst.cells.push_back(square{});
         else add_tile(inst, static_cast<int>(k / inst.m), static_cast<int>(k % inst.m), first, second);
     }
     return inst;
 }
 
-std::vector<std::uint8_t> mark_links(const instance& inst) {
+std::vector<std::uint8_t> mark_links(const Instance& inst) {
     std::vector<std::uint8_t> dirMask(inst.cells.size(), 0);
-    for_each_link(inst, [&](const tile_link& l) {
+    for_each_link(inst, [&](const TileLink& l) {
         dirMask[inst.index(l.i1, l.j1)] |= 1 << l.d1;
         dirMask[inst.index(l.i2, l.j2)] |= 1 << l.d2;
     });
     return dirMask;
 }
+
+}  // namespace tiles

@@ -3,12 +3,12 @@
 // what a grid can be made of.
 
 #include "testing/run_program.hpp"
+#include "tiles/kit/kit.hpp"
+#include "tiles/recorded_runs.hpp"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,50 +16,7 @@ using testing_suite::Case;
 
 namespace {
 
-// The escaping of the recorded files: \\, \n, \t, \r and \xHH.
-std::string unescape(const std::string& text) {
-    std::string bytes;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            bytes += text[i];
-            continue;
-        }
-        const char kind = text[++i];
-        if (kind == 'n') bytes += '\n';
-        else if (kind == 't') bytes += '\t';
-        else if (kind == 'r') bytes += '\r';
-        else if (kind == 'x') {
-            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else bytes += kind;
-    }
-    return bytes;
-}
-
-// `"a" "" "b"`: each argument escaped inside double quotes.
-std::vector<std::string> arguments(const std::string& field) {
-    std::vector<std::string> args;
-    for (std::size_t open = field.find('"'); open != std::string::npos; open = field.find('"', open + 1)) {
-        const std::size_t close = field.find('"', open + 1);
-        args.push_back(unescape(field.substr(open + 1, close - open - 1)));
-        open = close;
-    }
-    return args;
-}
-
-std::vector<std::vector<std::string>> records(const std::string& file) {
-    std::ifstream in(std::string(MAKER_TESTDATA_DIR) + "/" + file);
-    std::vector<std::vector<std::string>> rows;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields;
-        std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (line.back() == '\t') fields.emplace_back();
-        rows.push_back(fields);
-    }
-    return rows;
-}
+const std::string& maker() { return tiles::kit::program(tiles::kit::Role::generator); }
 
 std::string test_name(std::string text) {
     for (char& ch : text)
@@ -67,20 +24,18 @@ std::string test_name(std::string text) {
     return text;
 }
 
-// id, group, args, status, stdout, stderr: the cases of one group.
+// The recorded runs of one group, as cases.
 std::vector<Case> reference_runs(const std::string& group) {
     std::vector<Case> cases;
-    for (const auto& f : records("vectors.tsv"))
-        if (f.at(1) == group)
-            cases.push_back(
-                Case{f.at(0), "", unescape(f.at(4)), unescape(f.at(5)), std::stoi(f.at(3)), arguments(f.at(2))});
+    for (const tiles::RecordedRun& run : tiles::recorded_runs())
+        if (run.group == group) cases.push_back(Case{run.id, "", run.out, run.err, run.status, run.args});
     return cases;
 }
 
 std::vector<std::string> reference_groups() {
     std::vector<std::string> groups;
-    for (const auto& f : records("vectors.tsv"))
-        if (std::find(groups.begin(), groups.end(), f.at(1)) == groups.end()) groups.push_back(f.at(1));
+    for (const tiles::RecordedRun& run : tiles::recorded_runs())
+        if (std::find(groups.begin(), groups.end(), run.group) == groups.end()) groups.push_back(run.group);
     return groups;
 }
 
@@ -92,7 +47,7 @@ class MakerReference : public ::testing::TestWithParam<std::string> {};
 TEST_P(MakerReference, WritesTheRecordedBytes) {
     const auto cases = reference_runs(GetParam());
     ASSERT_FALSE(cases.empty());
-    for (const Case& c : cases) testing_suite::expect_case("tiles-maker", c);
+    for (const Case& c : cases) testing_suite::expect_case(maker(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, MakerReference, ::testing::ValuesIn(reference_groups()),
@@ -102,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Vectors, MakerReference, ::testing::ValuesIn(reference_
 // written before the bridges are placed; the grid lines never are.
 TEST(MakerStuck, FailsWithTheBridgesLeft) {
     const std::regex why(R"(stuck with (\d+) bridges left \(n=(\d+) m=(\d+)\))");
-    const auto lines = records("never-finishing.tsv");
+    const auto lines = tiles::records("never-finishing.tsv");
     ASSERT_FALSE(lines.empty());
     for (const auto& f : lines) {
         SCOPED_TRACE(f.at(0) + " " + f.at(1));
         std::smatch found;
         ASSERT_TRUE(std::regex_match(f.at(2), found, why)) << f.at(2);
-        const auto run = testing_suite::run_program("tiles-maker", "", arguments(f.at(1)));
+        const auto run = testing_suite::run_program(maker(), "", tiles::arguments(f.at(1)));
         EXPECT_EQ(run.out, found[2].str() + " " + found[3].str() + "\n");
         const std::regex message(
             "FAIL " + found[1].str() +
@@ -122,7 +77,7 @@ const std::string empty_range = "FAIL random_t::next(long long n): n must be pos
 
 class MakerOutside : public ::testing::TestWithParam<Case> {};
 
-TEST_P(MakerOutside, FailsThroughTestlibsPath) { testing_suite::expect_case("tiles-maker", GetParam()); }
+TEST_P(MakerOutside, FailsThroughTestlibsPath) { testing_suite::expect_case(maker(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MakerOutside,
@@ -178,7 +133,7 @@ class MakerBeyondMemory : public MakerOutside {};
 
 TEST_P(MakerBeyondMemory, FailsThroughTestlibsPath) {
     SKIP_IN_SANITIZER_BUILD();
-    testing_suite::expect_case("tiles-maker", GetParam());
+    testing_suite::expect_case(maker(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MakerBeyondMemory,

@@ -1,3 +1,4 @@
+// The tile check, the verdict and the picture of the two drawing solvers.
 #include "tiles/picture.hpp"
 
 #include <iostream>
@@ -5,7 +6,9 @@
 
 #include "tiles/bridges.hpp"
 
-bool check_tiles(const instance& inst, const std::vector<std::uint8_t>& dirMask, bridge_counts& bridgeCount) {
+namespace tiles {
+
+bool check_tiles(const Instance& inst, const std::vector<std::uint8_t>& dirMask, BridgeCounts& bridgeCount) {
     bool ok = true;
     for_each_cell(inst, [&](int i, int j, std::size_t k) {
         const square tile = inst.cells[k];
@@ -34,7 +37,7 @@ char mark(int bridges, char single) { return bridges == 1 ? single : bridges == 
 
 }  // namespace
 
-void draw_picture(std::ostream& out, const instance& inst, const bridge_counts& bridgeCount) {
+void draw_picture(std::ostream& out, const Instance& inst, const BridgeCounts& bridgeCount) {
     for (int i = 0; i < inst.n; ++i) {
         std::string upper, middle, lower;
         for (int j = 0; j < inst.m; ++j) {
@@ -56,9 +59,9 @@ void draw_picture(std::ostream& out, const instance& inst, const bridge_counts& 
 
 int check_and_draw(void (*match)()) {
     set_up_streams();
-    const instance inst = read_instance(std::cin, MAXN, MAXM);
-    if (inst.aTotal != inst.bTotal) {
-        std::cerr << "o=" << inst.bTotal << " b=" << inst.aTotal << '\n';
+    const Instance inst = read_instance(std::cin, MAXN, MAXM);
+    if (inst.a_total != inst.b_total) {
+        std::cerr << "o=" << inst.b_total << " b=" << inst.a_total << '\n';
         std::cout << "NO\n";
         return 0;
     }
@@ -69,8 +72,10 @@ int check_and_draw(void (*match)()) {
         std::cout << "YES\n";
         return 0;
     }
-    bridge_counts bridgeCount(inst.cells.size(), std::array<int, 4>{});
+    BridgeCounts bridgeCount(inst.cells.size(), std::array<int, 4>{});
     std::cout << (check_tiles(inst, dirMask, bridgeCount) ? "YES" : "NO") << '\n';
     draw_picture(std::cerr, inst, bridgeCount);
     return 0;
 }
+
+}  // namespace tiles

@@ -1,3 +1,4 @@
+// The single-path matching and its visited bits.
 #include "tiles/single_path.hpp"
 
 #include <algorithm>

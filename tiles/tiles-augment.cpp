@@ -9,21 +9,21 @@
 namespace {
 
 bool solvable() {
-    const instance inst = read_instance(std::cin, MAXN, MAXM);
-    if (inst.aTotal != inst.bTotal) return false;
-    if (!add_spares(inst, add_link_edges(inst))) return false;
+    const tiles::Instance inst = tiles::read_instance(std::cin, MAXN, MAXM);
+    if (inst.a_total != inst.b_total) return false;
+    if (!tiles::add_spares(inst, tiles::add_link_edges(inst))) return false;
     // Every left vertex of the graph has edges, and once the totals agree and
     // every number fits, both sides are equally large.
-    int leftVertices = 0;
+    int left_vertices = 0;
     for (const std::vector<int>& edges : graph)
-        if (!edges.empty()) ++leftVertices;
-    return kuhn(L) == leftVertices;
+        if (!edges.empty()) ++left_vertices;
+    return kuhn(L) == left_vertices;
 }
 
 }  // namespace
 
 int main() {
-    set_up_streams();
+    tiles::set_up_streams();
     std::cout << (solvable() ? "YES\n" : "NO\n");
     return 0;
 }

@@ -5,19 +5,17 @@
 #include "tiles/bridges.hpp"
 #include "tiles/picture.hpp"
 
+namespace {
+
 // Layer of each left vertex in the current phase, -1 when not reached.
 std::vector<int> dist(L, 0);
-
-namespace {
 
 // A search writes matchL and matchR only when it succeeds, and it marks
 // nothing, so its outcome depends on the matching and dist alone: a search that
 // failed fails again until the next augmentation or phase. Remembering failures
 // keeps every search linear without changing the matching found.
-int searchState = 0;
-std::vector<int> failedIn(L, -1);
-
-}  // namespace
+int search_state = 0;
+std::vector<int> failed_in(L, -1);
 
 bool bfs() {
     std::vector<int> queue;
@@ -48,7 +46,7 @@ bool bfs() {
 
 bool dfs(int u) {
     if (u == -1) return true;
-    if (failedIn[u] == searchState) return false;
+    if (failed_in[u] == search_state) return false;
     for (int v : graph[u]) {
         const int w = matchR[v];
         if ((w == -1 || dist[w] == dist[u] + 1) && dfs(w)) {
@@ -57,23 +55,25 @@ bool dfs(int u) {
             return true;
         }
     }
-    failedIn[u] = searchState;
+    failed_in[u] = search_state;
     return false;
 }
 
 int hopcroft() {
     int count = 0;
     while (bfs()) {
-        ++searchState;
+        ++search_state;
         for (int u = 0; u < L; ++u)
             if (matchL[u] == -1 && dfs(u)) {
                 ++count;
-                ++searchState;
+                ++search_state;
             }
     }
     return count;
 }
 
+}  // namespace
+
 int main() {
-    return check_and_draw([] { hopcroft(); });
+    return tiles::check_and_draw([] { hopcroft(); });
 }

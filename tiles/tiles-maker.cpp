@@ -14,7 +14,7 @@
 
 namespace {
 
-struct grid {
+struct Grid {
     int n = 0;
     int m = 0;
     std::vector<square> cells;  // row-major
@@ -35,9 +35,9 @@ int wrapping_product(int n, int m) {
     return static_cast<int>(static_cast<std::uint32_t>(n) * static_cast<std::uint32_t>(m));
 }
 
-grid create_grid(int n, int m) {
+Grid create_grid(int n, int m) {
     if (n < 0 || m < 0) quitf(_fail, "cannot create a grid of %d rows and %d columns", n, m);
-    grid g{n, m, {}, 0};
+    Grid g{n, m, {}, 0};
     try {
         g.cells.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(m));
     } catch (const std::exception&) {  // bad_alloc, or length_error beyond what a vector can hold
@@ -53,7 +53,7 @@ constexpr int dr[4] = {0, 0, -1, 1};
 constexpr int dc[4] = {-1, 1, 0, 0};
 
 // The open pairs that have the cell (r, c) at either end.
-long long open_pairs_at(const grid& g, int r, int c) {
+long long open_pairs_at(const Grid& g, int r, int c) {
     const square& x = g.at(r, c);
     long long pairs = 0;
     for (int d = 0; d < 4; ++d) {
@@ -67,7 +67,7 @@ long long open_pairs_at(const grid& g, int r, int c) {
 }
 
 // One more bridge at the cell (r, c), with the open pairs kept up to date.
-void add_bridge_end(grid& g, int r, int c) {
+void add_bridge_end(Grid& g, int r, int c) {
     g.open_pairs -= open_pairs_at(g, r, c);
     ++g.at(r, c).number;
     g.open_pairs += open_pairs_at(g, r, c);
@@ -75,7 +75,7 @@ void add_bridge_end(grid& g, int r, int c) {
 
 // Every cell after the start (r, c) up to and including the target (r2, c2),
 // on one row or column, is empty.
-bool path_is_empty(const grid& g, int r, int c, int r2, int c2) {
+bool path_is_empty(const Grid& g, int r, int c, int r2, int c2) {
     const int step_r = (r2 > r) - (r2 < r);
     const int step_c = (c2 > c) - (c2 < c);
     do {
@@ -87,7 +87,7 @@ bool path_is_empty(const grid& g, int r, int c, int r2, int c2) {
 }
 
 // One attempt at a bridge; false when the drawn target cannot take it.
-bool attempt(grid& g) {
+bool attempt(Grid& g) {
     int r, c;
     do {
         r = rnd.next(0, g.n - 1);
@@ -103,7 +103,7 @@ bool attempt(grid& g) {
     return true;
 }
 
-void place_bridges(grid& g, int k) {
+void place_bridges(Grid& g, int k) {
     // With no cells at all the first draw fails on its empty range instead.
     const bool has_cells = !g.cells.empty();
     if (has_cells && k < 0) quitf(_fail, "the bridge count %d is negative", k);
@@ -116,7 +116,7 @@ void place_bridges(grid& g, int k) {
     }
 }
 
-void write_grid(const grid& g) {
+void write_grid(const Grid& g) {
     std::string line;
     for (int r = 0; r < g.n; ++r) {
         line.clear();
@@ -142,7 +142,7 @@ int main(int argc, char* argv[]) {
     const int m = argc >= 4 ? opt<int>(3) : rnd.next(1, 40);
     std::cout << n << ' ' << m << '\n';
     const int k = argc >= 5 ? opt<int>(4) : rnd.next(0, wrapping_product(n, m));
-    grid g = create_grid(n, m);
+    Grid g = create_grid(n, m);
     place_bridges(g, k);
     write_grid(g);
 }

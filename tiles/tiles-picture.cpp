@@ -6,5 +6,5 @@
 #include "tiles/single_path.hpp"
 
 int main() {
-    return check_and_draw([] { hungarian(L); });
+    return tiles::check_and_draw([] { hungarian(L); });
 }

@@ -13,9 +13,10 @@ namespace {
 
 bool passes_screen() {
     // No fixed tables: any grid size is read, and memory follows the input.
-    const instance inst = read_instance(std::cin, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
-    if (inst.aTotal != inst.bTotal) return false;
-    const std::vector<std::uint8_t> dirMask = mark_links(inst);
+    const tiles::Instance inst =
+        tiles::read_instance(std::cin, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    if (inst.a_total != inst.b_total) return false;
+    const std::vector<std::uint8_t> dirMask = tiles::mark_links(inst);
     for (std::size_t k = 0; k < inst.cells.size(); ++k)
         if (2 * std::popcount(dirMask[k]) < inst.cells[k].number) return false;
     return true;
@@ -24,7 +25,7 @@ bool passes_screen() {
 }  // namespace
 
 int main() {
-    set_up_streams();
+    tiles::set_up_streams();
     try {
         std::cout << (passes_screen() ? "YES\n" : "NO\n");
     } catch (const std::bad_alloc&) {

@@ -1,10 +1,10 @@
 // Cross-checks of the four tile solvers on generated instances: against each
-// other, against an exhaustive search over the bridges of every link, and the
-// layered solver's picture against a word-for-word layered search run here.
+// other by the agreement rule, against an exhaustive search over the bridges
+// of every link, and the layered solver's picture against a word-for-word
+// layered search run here.
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,186 +12,59 @@
 #include "testing/run_program.hpp"
 #include "tiles/bridges.hpp"
 #include "tiles/instance.hpp"
+#include "tiles/kit/kit.hpp"
+#include "tiles/kit/puzzle.hpp"
 #include "tiles/picture.hpp"
 
 namespace {
 
-// ---- The test's own view of an instance ----
+using tiles::kit::Pair;
+using tiles::kit::Puzzle;
+using tiles::kit::Role;
 
-struct puzzle {
-    int n = 0, m = 0;
-    std::vector<std::string> cell;  // n * m cells, row-major, ".." or digit and letter
-
-    bool tile(int i, int j) const { return cell[i * m + j][0] != '.'; }
-    int number(int i, int j) const { return cell[i * m + j][0] - '0'; }
-    char letter(int i, int j) const { return cell[i * m + j][1]; }
-    std::string text() const {
-        std::string s = std::to_string(n) + " " + std::to_string(m) + "\n";
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < m; ++j) s += cell[i * m + j];
-            s += "\n";
-        }
-        return s;
-    }
-};
-
-struct position {
-    int i, j;
-};
-struct pair_of_tiles {
-    position first, second;
-    int d1, d2;  // the first tile faces the second in d1, the second faces back in d2
-};
-
-// Consecutive tiles of every row and every column, linked or not.
-std::vector<pair_of_tiles> neighbours(const puzzle& p) {
-    std::vector<pair_of_tiles> pairs;
-    for (int i = 0; i < p.n; ++i)
-        for (int j = 0, last = -1; j < p.m; ++j)
-            if (p.tile(i, j)) {
-                if (last >= 0) pairs.push_back({{i, last}, {i, j}, dir_right, dir_left});
-                last = j;
-            }
-    for (int j = 0; j < p.m; ++j)
-        for (int i = 0, last = -1; i < p.n; ++i)
-            if (p.tile(i, j)) {
-                if (last >= 0) pairs.push_back({{last, j}, {i, j}, dir_down, dir_up});
-                last = i;
-            }
-    return pairs;
-}
-
-std::vector<pair_of_tiles> links(const puzzle& p) {
-    std::vector<pair_of_tiles> result;
-    for (const pair_of_tiles& q : neighbours(p))
-        if ((p.letter(q.first.i, q.first.j) == 'a') != (p.letter(q.second.i, q.second.j) == 'a')) result.push_back(q);
-    return result;
-}
+// ---- The exhaustive search ----
 
 // Whether 0, 1 or 2 bridges per link can give every tile exactly its number.
-bool solvable(const puzzle& p) {
-    const std::vector<pair_of_tiles> ls = links(p);
-    std::vector<int> need(p.n * p.m, 0);
-    for (int k = 0; k < p.n * p.m; ++k)
-        if (p.tile(k / p.m, k % p.m)) need[k] = p.number(k / p.m, k % p.m);
+// The links are decided in the row-major order of their second tile, so that
+// each tile's links are all decided soon after its first one; a branch ends
+// as soon as a tile needs more bridges than its undecided links can carry.
+bool solvable(const Puzzle& p) {
+    std::vector<Pair> links = p.links();
+    std::stable_sort(links.begin(), links.end(), [](const Pair& x, const Pair& y) {
+        return std::pair{x.second.i, x.second.j} < std::pair{y.second.i, y.second.j};
+    });
+    std::vector<std::vector<int>> need(p.n, std::vector<int>(p.m, 0)), open(p.n, std::vector<int>(p.m, 0));
+    for (int i = 0; i < p.n; ++i)
+        for (int j = 0; j < p.m; ++j) need[i][j] = p.cells[i][j].number;
+    for (const Pair& l : links) {
+        ++open[l.first.i][l.first.j];
+        ++open[l.second.i][l.second.j];
+    }
+    for (int i = 0; i < p.n; ++i)
+        for (int j = 0; j < p.m; ++j)
+            if (need[i][j] > 2 * open[i][j]) return false;
     auto search = [&](auto&& self, std::size_t next) -> bool {
-        if (next == ls.size()) return std::all_of(need.begin(), need.end(), [](int x) { return x == 0; });
-        int& a = need[ls[next].first.i * p.m + ls[next].first.j];
-        int& b = need[ls[next].second.i * p.m + ls[next].second.j];
-        for (int bridges = 0; bridges <= 2 && bridges <= a && bridges <= b; ++bridges) {
+        // Each tile's last link left it needing nothing, or the branch ended there.
+        if (next == links.size()) return true;
+        int& a = need[links[next].first.i][links[next].first.j];
+        int& b = need[links[next].second.i][links[next].second.j];
+        int& open_a = open[links[next].first.i][links[next].first.j];
+        int& open_b = open[links[next].second.i][links[next].second.j];
+        --open_a;
+        --open_b;
+        bool found = false;
+        for (int bridges = 0; !found && bridges <= 2 && bridges <= a && bridges <= b; ++bridges) {
             a -= bridges;
             b -= bridges;
-            const bool found = self(self, next + 1);
+            found = a <= 2 * open_a && b <= 2 * open_b && self(self, next + 1);
             a += bridges;
             b += bridges;
-            if (found) return true;
         }
-        return false;
+        ++open_a;
+        ++open_b;
+        return found;
     };
     return search(search, 0);
-}
-
-// ---- Generated instances ----
-
-struct maker {
-    std::mt19937 rng;
-    int below(int k) { return static_cast<int>(rng() % static_cast<unsigned>(k)); }
-
-    // Tiles placed at random, bridges laid on random links, every number the
-    // bridges its tile got; then some numbers are nudged to make most
-    // instances unsolvable, some of them with equal letter totals.
-    puzzle make(int maxN, int maxM, int tilePercent, bool keepZeros) {
-        puzzle p;
-        p.n = 1 + below(maxN);
-        p.m = 1 + below(maxM);
-        p.cell.assign(p.n * p.m, "..");
-        for (std::string& c : p.cell)
-            if (below(100) < tilePercent) c = std::string{'0', below(2) ? 'a' : 'b'};
-        for (const pair_of_tiles& l : links(p)) {
-            const int bridges = below(3);
-            p.cell[l.first.i * p.m + l.first.j][0] += bridges;
-            p.cell[l.second.i * p.m + l.second.j][0] += bridges;
-        }
-        // Dropping a bridgeless tile links its neighbours with no bridge: still solvable.
-        if (!keepZeros)
-            for (std::string& c : p.cell)
-                if (c[0] == '0') c = "..";
-        nudge(p);
-        return p;
-    }
-
-    void nudge(puzzle& p) {
-        std::vector<int> tiles[2];
-        for (int k = 0; k < p.n * p.m; ++k)
-            if (p.cell[k][0] != '.') tiles[p.cell[k][1] == 'a'].push_back(k);
-        auto shift = [&](const std::vector<int>& of, int by) {
-            if (of.empty()) return;
-            char& digit = p.cell[of[below(static_cast<int>(of.size()))]][0];
-            if (digit + by >= '1' && digit + by <= '9') digit = static_cast<char>(digit + by);
-        };
-        switch (below(4)) {
-            case 0: break;
-            case 1: shift(tiles[below(2)], below(2) ? 1 : -1); break;
-            default: {
-                const int by = below(2) ? 1 : -1;  // equal totals, wrong numbers
-                shift(tiles[0], by);
-                shift(tiles[1], by);
-            }
-        }
-    }
-};
-
-bool has_zero_tile(const puzzle& p) {
-    return std::any_of(p.cell.begin(), p.cell.end(), [](const std::string& c) { return c[0] == '0'; });
-}
-
-// ---- Pictures ----
-
-int marks(char c) { return c == '#' ? 2 : c == '-' || c == '|' ? 1 : 0; }
-
-// Bridge marks of every cell, [k][d], read back from a picture; fails the test
-// when the picture does not draw the puzzle's tiles in place.
-std::vector<std::array<int, 4>> read_picture(const puzzle& p, const std::string& picture) {
-    std::vector<std::string> rows;
-    std::istringstream in(picture);
-    for (std::string line; std::getline(in, line);) rows.push_back(line);
-    std::vector<std::array<int, 4>> b(p.n * p.m, std::array<int, 4>{});
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(3 * p.n));
-    if (rows.size() != static_cast<std::size_t>(3 * p.n)) return b;
-    for (int i = 0; i < p.n; ++i)
-        for (int j = 0; j < p.m; ++j) {
-            const std::string& up = rows[3 * i];
-            const std::string& mid = rows[3 * i + 1];
-            const std::string& down = rows[3 * i + 2];
-            const bool drawn = p.tile(i, j) && p.number(i, j) != 0;
-            EXPECT_EQ(mid[3 * j + 1], drawn ? p.cell[i * p.m + j][0] : ' ');
-            b[i * p.m + j] = {marks(mid[3 * j]), marks(mid[3 * j + 2]), marks(up[3 * j + 1]), marks(down[3 * j + 1])};
-        }
-    return b;
-}
-
-// Both ends of a bridge show the same marks, directions without a neighbour
-// show none, and on a YES every tile's marks add up to its number.
-void expect_consistent(const puzzle& p, const std::string& picture, bool yes) {
-    const std::vector<std::array<int, 4>> b = read_picture(p, picture);
-    std::vector<std::array<bool, 4>> hasNeighbour(p.n * p.m, std::array<bool, 4>{});
-    for (const pair_of_tiles& q : neighbours(p)) {
-        const int first = q.first.i * p.m + q.first.j, second = q.second.i * p.m + q.second.j;
-        hasNeighbour[first][q.d1] = hasNeighbour[second][q.d2] = true;
-        if (p.number(q.first.i, q.first.j) != 0 && p.number(q.second.i, q.second.j) != 0) {
-            EXPECT_EQ(b[first][q.d1], b[second][q.d2]) << "tiles " << first << " and " << second;
-        }
-    }
-    for (int k = 0; k < p.n * p.m; ++k) {
-        for (int d = 0; d < 4; ++d) {
-            if (!hasNeighbour[k][d]) {
-                EXPECT_EQ(b[k][d], 0) << "cell " << k;
-            }
-        }
-        if (yes && p.tile(k / p.m, k % p.m)) {
-            EXPECT_EQ(b[k][0] + b[k][1] + b[k][2] + b[k][3], p.number(k / p.m, k % p.m)) << "cell " << k;
-        }
-    }
 }
 
 // ---- The layered search word for word, without memory of failed searches ----
@@ -232,122 +105,128 @@ bool plain_dfs(int u) {
 
 // What tiles-layered should print, computed in this process.
 testing_suite::Run plain_layered(const std::string& text) {
-    for (std::vector<int>& edges : graph) edges.clear();
-    std::fill(matchL.begin(), matchL.end(), -1);
-    std::fill(matchR.begin(), matchR.end(), -1);
+    tiles::reset_bridge_graph();
     std::istringstream in(text);
-    const instance inst = read_instance(in, MAXN, MAXM);
+    const tiles::Instance inst = tiles::read_instance(in, MAXN, MAXM);
     testing_suite::Run run{"", "", 0};
-    if (inst.aTotal != inst.bTotal) {
+    if (inst.a_total != inst.b_total) {
         run.out = "NO\n";
-        run.err = "o=" + std::to_string(inst.bTotal) + " b=" + std::to_string(inst.aTotal) + "\n";
+        run.err = "o=" + std::to_string(inst.b_total) + " b=" + std::to_string(inst.a_total) + "\n";
         return run;
     }
-    const std::vector<std::uint8_t> dirMask = add_link_edges(inst);
-    add_spares(inst, dirMask);
+    const std::vector<std::uint8_t> dirMask = tiles::add_link_edges(inst);
+    tiles::add_spares(inst, dirMask);
     while (plain_bfs())
         for (int u = 0; u < L; ++u)
             if (matchL[u] == -1) plain_dfs(u);
-    bridge_counts bridgeCount(inst.cells.size(), std::array<int, 4>{});
-    run.out = check_tiles(inst, dirMask, bridgeCount) ? "YES\n" : "NO\n";
+    tiles::BridgeCounts bridgeCount(inst.cells.size(), std::array<int, 4>{});
+    run.out = tiles::check_tiles(inst, dirMask, bridgeCount) ? "YES\n" : "NO\n";
     std::ostringstream picture;
-    draw_picture(picture, inst, bridgeCount);
+    tiles::draw_picture(picture, inst, bridgeCount);
     run.err = picture.str();
     return run;
 }
 
 // ---- The checks ----
 
-struct verdicts {
-    bool layered, picture, augment, tally;
-};
-
-// Runs all four solvers; checks their exit status, the pictures' consistency,
-// and that the screen never says NO where a matching solver says YES.
-verdicts run_all(const puzzle& p) {
-    const std::string text = p.text();
-    auto yes = [&](const std::string& program, std::string* err) {
-        const testing_suite::Run run = testing_suite::run_program(program, text);
-        EXPECT_EQ(run.status, 0) << program << "\n" << text;
-        EXPECT_TRUE(run.out == "YES\n" || run.out == "NO\n") << program << "\n" << text;
-        if (err) *err = run.err;
-        return run.out == "YES\n";
-    };
-    std::string layeredErr, pictureErr;
-    const verdicts v{yes("tiles-layered", &layeredErr), yes("tiles-picture", &pictureErr),
-                     yes("tiles-augment", nullptr), yes("tiles-tally", nullptr)};
-    if (layeredErr.rfind("o=", 0) != 0) {
-        SCOPED_TRACE(text);
-        expect_consistent(p, layeredErr, v.layered);
-        expect_consistent(p, pictureErr, v.picture);
-    }
-    if (v.augment) {
-        EXPECT_TRUE(v.layered && v.picture && v.tally) << text;
-    }
-    if (!has_zero_tile(p)) {
-        EXPECT_TRUE(v.layered == v.augment && v.picture == v.augment) << text;
-    }
-    return v;
+// The instance a generated test stands for: its writer's output when it names one.
+std::string input_of(const suite::Test& test) {
+    if (!test.writer) return test.input;
+    const testing_suite::Run run = testing_suite::run_program(test.writer->program, "", test.writer->args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return run.out;
 }
 
-void expect_layered_as_plain(const puzzle& p) {
-    const std::string text = p.text();
+const std::vector<Role> solver_roles = {Role::layered, Role::picture, Role::augment, Role::screen};
+
+// The four solvers' runs on one instance.
+struct Runs {
+    std::vector<suite::Outcome> outcomes;
+
+    const suite::Outcome& of(Role role) const { return *suite::outcome_of(outcomes, tiles::kit::program(role)); }
+    bool yes(Role role) const { return of(role).out == "YES\n"; }
+};
+
+// Runs all four solvers; each must end normally, and their outcomes must
+// satisfy the agreement rule (verdict relations and pictures).
+Runs run_all(const std::string& text) {
+    Runs runs;
+    for (Role role : solver_roles) {
+        const std::string& program = tiles::kit::program(role);
+        const testing_suite::Run run = testing_suite::run_program(program, text);
+        EXPECT_EQ(run.status, 0) << program << "\n" << text;
+        runs.outcomes.push_back({run, program});
+    }
+    EXPECT_EQ(tiles::kit::agree(text, runs.outcomes).value_or(""), "") << text;
+    return runs;
+}
+
+// tiles-layered printed exactly what the word-for-word search gives.
+void expect_as_plain(const std::string& text, const testing_suite::Run& layered) {
     const testing_suite::Run expected = plain_layered(text);
-    const testing_suite::Run run = testing_suite::run_program("tiles-layered", text);
-    EXPECT_EQ(run.out, expected.out) << text;
-    EXPECT_EQ(run.err, expected.err) << text;
+    EXPECT_EQ(layered.out, expected.out) << text;
+    EXPECT_EQ(layered.err, expected.err) << text;
 }
 
 TEST(TileCross, SmallInstancesAgainstExhaustiveSearch) {
-    maker make{std::mt19937(20261215)};
-    int solvableCount = 0, screenWrong = 0;
-    for (int round = 0; round < 120; ++round) {
-        const puzzle p = make.make(4, 5, 60, round % 4 == 0);
-        const bool truth = solvable(p);
-        const verdicts v = run_all(p);
-        EXPECT_EQ(v.augment, truth) << p.text();
+    int solvable_count = 0, unsolvable_count = 0, screen_wrong = 0;
+    for (int run = 1; run <= 200; ++run) {
+        suite::Random random(suite::run_seed(20261215, run));
+        // Every other test in the small class; the rest on grids with cells, where the answers vary most.
+        const suite::Test test = run % 2 ? tiles::kit::generate(random, suite::Size::small)
+                                         : tiles::kit::generate_grid(random, static_cast<int>(random.between(1, 5)),
+                                                                     static_cast<int>(random.between(1, 5)));
+        const std::string text = input_of(test);
+        const auto puzzle = tiles::kit::parse_puzzle(text);
+        ASSERT_TRUE(puzzle) << text;
+        const bool truth = solvable(*puzzle);
+        const Runs runs = run_all(text);
+        EXPECT_EQ(runs.yes(Role::augment), truth) << text;
         if (truth) {
-            EXPECT_TRUE(v.layered && v.picture) << p.text();
+            EXPECT_TRUE(runs.yes(Role::layered) && runs.yes(Role::picture)) << text;
         }
-        expect_layered_as_plain(p);
-        solvableCount += truth;
-        screenWrong += v.tally && !truth;
+        expect_as_plain(text, runs.of(Role::layered));
+        solvable_count += truth;
+        unsolvable_count += !truth;
+        screen_wrong += runs.yes(Role::screen) && !truth;
     }
     // The instances cover both answers, and NO answers the screen cannot see.
-    EXPECT_GE(solvableCount, 30);
-    EXPECT_GE(screenWrong, 3);
+    EXPECT_GE(solvable_count, 40);
+    EXPECT_GE(unsolvable_count, 25);
+    EXPECT_GE(screen_wrong, 5);
 }
 
-TEST(TileCross, LargeInstancesAgree) {
-    maker make{std::mt19937(7)};
-    for (int round = 0; round < 30; ++round) {
-        const bool dense = round % 3 == 0;
-        const puzzle p = dense ? make.make(40, 40, 90, false) : make.make(25, 25, 40 + round, round % 5 == 1);
-        run_all(p);
+TEST(TileCross, LargerInstancesAgree) {
+    for (int run = 1; run <= 40; ++run) {
+        suite::Random random(suite::run_seed(7, run));
+        const suite::Size size = run % 4 == 0 ? suite::Size::large : suite::Size::medium;
+        run_all(input_of(tiles::kit::generate(random, size)));
     }
 }
 
 // Every tile's number is min(4, 2p) on a board of alternating letters.
-puzzle checkerboard(int size) {
-    puzzle p;
-    p.n = p.m = size;
+std::string checkerboard(int size) {
+    Puzzle p = tiles::kit::empty_puzzle(size, size);
     for (int i = 0; i < size; ++i)
         for (int j = 0; j < size; ++j) {
             const int links = (i > 0) + (i < size - 1) + (j > 0) + (j < size - 1);
-            p.cell.push_back(std::string{static_cast<char>('0' + std::min(4, 2 * links)), (i + j) % 2 ? 'b' : 'a'});
+            p.cells[i][j] = {std::min(4, 2 * links), (i + j) % 2};
         }
-    return p;
+    return tiles::kit::text_of(p);
 }
 
 // A search that is not cut short when it fails again grows exponentially on
 // these boards; the layered solver must still find the very same matching.
 TEST(TileCross, CheckerboardsAsWordForWordSearch) {
-    for (int size = 1; size <= 7; ++size) expect_layered_as_plain(checkerboard(size));
+    for (int size = 1; size <= 7; ++size) {
+        const std::string text = checkerboard(size);
+        expect_as_plain(text, testing_suite::run_program(tiles::kit::program(Role::layered), text));
+    }
 }
 
 TEST(TileCross, FullCheckerboardIsSolved) {
-    const verdicts v = run_all(checkerboard(40));
-    EXPECT_TRUE(v.layered && v.picture && v.augment && v.tally);
+    const Runs runs = run_all(checkerboard(40));
+    for (Role role : solver_roles) EXPECT_TRUE(runs.yes(role)) << tiles::kit::program(role);
 }
 
 }  // namespace

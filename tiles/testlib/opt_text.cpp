@@ -1,7 +1,10 @@
+// Reading a command-line argument as an integer the way testlib's opt<int> does.
 #include "tiles/testlib/opt_text.hpp"
 
 #include <algorithm>
 #include <cstdint>
+
+namespace tiles {
 
 namespace {
 
@@ -14,7 +17,7 @@ std::string quoted_error(std::string_view what, std::string_view text) {
     return "Opts: " + std::string(what) + " but '" + compress(text) + "' found";
 }
 
-opt_int refused(std::string_view what, std::string_view text) { return {0, quoted_error(what, text)}; }
+OptInt refused(std::string_view what, std::string_view text) { return {0, quoted_error(what, text)}; }
 
 bool all_digits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
@@ -27,7 +30,7 @@ std::string_view without_leading_zeros(std::string_view digits) {
 
 // The int of a sign and the digits of a magnitude (leading zeros dropped)
 // followed by `zeros` more zeros; `name` is the text the messages quote.
-opt_int signed_value(bool negative, std::string_view digits, long long zeros, std::string_view name) {
+OptInt signed_value(bool negative, std::string_view digits, long long zeros, std::string_view name) {
     if (digits.empty()) return {0, {}};
     if (static_cast<long long>(digits.size()) + zeros > static_cast<long long>(int_digits))
         return refused("integer overflow: expected integer", name);
@@ -40,7 +43,7 @@ opt_int signed_value(bool negative, std::string_view digits, long long zeros, st
 }
 
 // An optional '-' and digits only ("-" alone is 0).
-opt_int read_integer(std::string_view text, std::string_view name) {
+OptInt read_integer(std::string_view text, std::string_view name) {
     if (text.empty()) return refused("expected integer", name);
     const bool negative = text.front() == '-';
     if (negative) text.remove_prefix(1);
@@ -58,7 +61,7 @@ bool is_float_number(std::string_view text) {
 
 // The mantissa with its point moved `shift` places to the right, read as an int.
 // Works on positions only, so an exponent in the billions costs nothing.
-opt_int shifted_value(std::string_view mantissa, long long shift, std::string_view whole) {
+OptInt shifted_value(std::string_view mantissa, long long shift, std::string_view whole) {
     const bool negative = mantissa.front() == '-';
     if (negative) mantissa.remove_prefix(1);
     // testlib inserts before the start of an empty string here; it ends up
@@ -83,7 +86,7 @@ std::string compress(std::string_view text) {
     return std::string(text.substr(0, 30)) + "..." + std::string(text.substr(text.size() - 31));
 }
 
-opt_int read_opt_int(std::string_view text) {
+OptInt read_opt_int(std::string_view text) {
     const auto letter = text.find_first_of("eE");
     if (letter == std::string_view::npos) return read_integer(text, text);
     if (text.find_first_of("eE", letter + 1) != std::string_view::npos)
@@ -93,7 +96,7 @@ opt_int read_opt_int(std::string_view text) {
     if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
     if (exponent.empty() || exponent.size() > longest_part)
         return refused("expected typical exponential notation", text);
-    const opt_int shift = read_integer(exponent, exponent);
+    const OptInt shift = read_integer(exponent, exponent);
     if (!shift.error.empty()) return shift;
 
     std::string_view mantissa = text.substr(0, letter);
@@ -102,3 +105,5 @@ opt_int read_opt_int(std::string_view text) {
     if (!is_float_number(mantissa)) return refused("expected float number", mantissa);
     return shifted_value(mantissa, shift.value, text);
 }
+
+}  // namespace tiles

@@ -7,13 +7,17 @@
 #include <string>
 #include <string_view>
 
-struct opt_int {
+namespace tiles {
+
+struct OptInt {
     int value = 0;
     std::string error;  // empty when the argument is accepted
 };
 
-opt_int read_opt_int(std::string_view text);
+OptInt read_opt_int(std::string_view text);
 
 // A text as testlib quotes it in a message: whole up to 64 bytes, otherwise
 // its first 30 bytes, "..." and its last 31 bytes.
 std::string compress(std::string_view text);
+
+}  // namespace tiles

@@ -1,3 +1,4 @@
+// testlib's failure exit: the message on standard error, then exit status 3.
 #include "tiles/testlib/quit.hpp"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ void show_brackets(std::string& message) {
 
 }  // namespace
 
+namespace tiles {
+
 void quit_fail(const std::string& message) {
     std::string line = "FAIL " + message;
     show_brackets(line);
@@ -29,6 +32,8 @@ void quit_fail(const std::string& message) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::exit(_fail);
 }
+
+}  // namespace tiles
 
 void quitf(TResult, const char* format, ...) {
     std::va_list args;
@@ -40,5 +45,5 @@ void quitf(TResult, const char* format, ...) {
     std::vector<char> text(static_cast<std::size_t>(std::max(length, 0)) + 1);
     std::vsnprintf(text.data(), text.size(), format, again);
     va_end(again);
-    quit_fail(text.data());
+    tiles::quit_fail(text.data());
 }

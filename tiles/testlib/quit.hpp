@@ -7,7 +7,12 @@
 
 enum TResult { _fail = 3 };
 
+namespace tiles {
+
+// Ends the run through the failure path with a message already formatted.
 [[noreturn]] void quit_fail(const std::string& message);
+
+}  // namespace tiles
 
 // The message is formatted as by printf; only _fail is provided.
 [[noreturn]] void quitf(TResult result, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,3 +1,4 @@
+// testlib's random source: the seed from the command line and the range draws.
 #include "tiles/testlib/random_source.hpp"
 
 #include "tiles/testlib/quit.hpp"
@@ -13,6 +14,8 @@ constexpr std::uint64_t initial_seed = 3905348978240129619ULL;
 
 }  // namespace
 
+namespace tiles {
+
 std::uint64_t command_line_seed(int argc, char* argv[]) {
     std::uint64_t seed = initial_seed;
     for (int i = 1; i < argc; ++i) {
@@ -26,13 +29,15 @@ std::uint64_t command_line_seed(int argc, char* argv[]) {
     return seed & mask;
 }
 
+}  // namespace tiles
+
 random_t::random_t() : random_t(initial_seed) {}
 
-random_t::random_t(std::uint64_t initial) : seed(initial & mask) {}
+random_t::random_t(std::uint64_t initial) : seed_(initial & mask) {}
 
 long long random_t::next_bits(int bits) {
-    seed = (seed * multiplier + addend) & mask;
-    return static_cast<long long>(seed >> (48 - bits));
+    seed_ = (seed_ * multiplier + addend) & mask;
+    return static_cast<long long>(seed_ >> (48 - bits));
 }
 
 // Random source version 1: a 31-bit draw above a full 32-bit one.
@@ -42,7 +47,7 @@ long long random_t::next_63_bits() {
 }
 
 long long random_t::next(long long n) {
-    if (n <= 0) quit_fail("random_t::next(long long n): n must be positive");
+    if (n <= 0) tiles::quit_fail("random_t::next(long long n): n must be positive");
     // Draws at or above the last whole multiple of n would favour the small values.
     const long long limit = LLONG_MAX / n * n;
     long long draw = next_63_bits();

@@ -5,8 +5,12 @@
 
 #include <cstdint>
 
+namespace tiles {
+
 // The 48-bit seed testlib derives from the arguments after the program name.
 std::uint64_t command_line_seed(int argc, char* argv[]);
+
+}  // namespace tiles
 
 class random_t {
 public:
@@ -23,5 +27,5 @@ private:
     long long next_bits(int bits);
     long long next_63_bits();
 
-    std::uint64_t seed;
+    std::uint64_t seed_;
 };

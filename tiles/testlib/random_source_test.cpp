@@ -1,3 +1,4 @@
+// testlib's random source: seeds of known command lines and their first draws.
 #include "tiles/testlib/random_source.hpp"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ namespace {
 std::uint64_t seed_of(std::vector<std::string> args) {
     std::vector<char*> argv{const_cast<char*>("tiles-maker")};
     for (auto& a : args) argv.push_back(a.data());
-    return command_line_seed(static_cast<int>(argv.size()), argv.data());
+    return tiles::command_line_seed(static_cast<int>(argv.size()), argv.data());
 }
 
 }  // namespace

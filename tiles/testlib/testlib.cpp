@@ -1,3 +1,4 @@
+// The stand-in's registerGen, opt<int> and rnd.
 #include "tiles/testlib/testlib.h"
 
 #include "tiles/testlib/opt_text.hpp"
@@ -13,9 +14,9 @@ std::vector<std::string> arguments;
 
 }  // namespace
 
-void registerGen(int argc, char* argv[], int randomGeneratorVersion) {
-    if (randomGeneratorVersion != 1) quit_fail("registerGen: only random source version 1 is provided");
-    rnd = random_t(command_line_seed(argc, argv));
+void registerGen(int argc, char* argv[], int random_generator_version) {
+    if (random_generator_version != 1) tiles::quit_fail("registerGen: only random source version 1 is provided");
+    rnd = random_t(tiles::command_line_seed(argc, argv));
     arguments.assign(argv, argv + argc);
 }
 
@@ -23,7 +24,7 @@ template <>
 int opt<int>(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= arguments.size())
         quitf(_fail, "opt: there is no argument at index %d", index);
-    const opt_int read = read_opt_int(arguments[static_cast<std::size_t>(index)]);
-    if (!read.error.empty()) quit_fail(read.error);
+    const tiles::OptInt read = tiles::read_opt_int(arguments[static_cast<std::size_t>(index)]);
+    if (!read.error.empty()) tiles::quit_fail(read.error);
     return read.value;
 }

@@ -9,7 +9,7 @@
 
 // Seeds rnd from every argument after the program name and keeps the arguments
 // for opt. Only random source version 1 is provided.
-void registerGen(int argc, char* argv[], int randomGeneratorVersion);
+void registerGen(int argc, char* argv[], int random_generator_version);
 
 // The argument at `index` (0 is the program name), read as a T.
 template <typename T>

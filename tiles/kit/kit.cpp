@@ -1,0 +1,53 @@
+// The tile puzzle's programs, their roles, and the kit's record.
+#include "tiles/kit/kit.hpp"
+
+#include <algorithm>
+
+#include "tiles/kit/puzzle.hpp"
+
+namespace tiles::kit {
+
+const std::vector<Program>& programs() {
+    static const std::vector<Program> all = {
+        {"tiles-layered", Role::layered}, {"tiles-picture", Role::picture}, {"tiles-augment", Role::augment},
+        {"tiles-tally", Role::screen},    {"tiles-maker", Role::generator},
+    };
+    return all;
+}
+
+const std::string& program(Role role) {
+    const auto& all = programs();
+    return std::find_if(all.begin(), all.end(), [&](const Program& p) { return p.role == role; })->name;
+}
+
+std::vector<std::string> programs_with(const std::vector<Role>& roles) {
+    std::vector<std::string> names;
+    for (const Program& p : programs())
+        if (std::find(roles.begin(), roles.end(), p.role) != roles.end()) names.push_back(p.name);
+    return names;
+}
+
+const suite::Kit& record() {
+    static const suite::Kit kit{
+        "tiles",
+        programs_with({Role::layered, Role::picture, Role::augment, Role::screen}),
+        {program(Role::generator)},
+        generate,
+        agree,
+        read_test,
+        {
+            "2 3\n2a..1b\n1b....\n",
+            "2 2\n2a1b\n2b1a\n",
+            "2 2\n1a2a\n2b1b\n",
+            "2 2\n0a1b\n1a0b\n",
+            "1 2\n1b1a\n",
+            "6 8\n1a1a....1b....2a\n..2b......1a1b1b\n2b1a....1a2b....\n..1a1b1a....1b..\n1a..1a..1b1a..1b\n"
+            "..1a....1b1a....\n",
+        },
+    };
+    return kit;
+}
+
+void read_test(suite::Reader& in) { read_puzzle(in); }
+
+}  // namespace tiles::kit
