@@ -4,15 +4,16 @@
 #include "family/kit/kit.hpp"
 #include "pieces/kit/kit.hpp"
 #include "tape/kit/kit.hpp"
+#include "tiles/kit/kit.hpp"
 #include "tone/kit/kit.hpp"
 #include "word/kit/kit.hpp"
 
 namespace suite {
 
 const std::vector<const Kit*>& kits() {
-    static const std::vector<const Kit*> all = {&beam_grid::kit::record(), &pieces::kit::record(),
-                                                &tape::kit::record(),      &family::kit::record(),
-                                                &tone::kit::record(),      &word::kit::record()};
+    static const std::vector<const Kit*> all = {
+        &tiles::kit::record(),  &beam_grid::kit::record(), &pieces::kit::record(), &tape::kit::record(),
+        &family::kit::record(), &tone::kit::record(),      &word::kit::record()};
     return all;
 }
 

@@ -7,7 +7,8 @@ add_library(tiles_testlib STATIC
   testlib/testlib.cpp testlib/random_source.cpp testlib/opt_text.cpp testlib/quit.cpp)
 target_include_directories(tiles_testlib PUBLIC ${PROJECT_SOURCE_DIR})
 
-add_deliverable(tiles-maker tiles-maker.cpp)
+# Every argument seeds the instance, --help included: its page is written by hand.
+add_deliverable(tiles-maker tiles-maker.cpp MANUAL tiles-maker.1.in)
 if(TESTLIB_INCLUDE_DIR)
   if(NOT EXISTS ${TESTLIB_INCLUDE_DIR}/testlib.h)
     message(FATAL_ERROR "TESTLIB_INCLUDE_DIR: no testlib.h in ${TESTLIB_INCLUDE_DIR}")

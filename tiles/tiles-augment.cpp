@@ -2,7 +2,9 @@
 // perfect matching; writes nothing to the error stream.
 #include <iostream>
 
+#include "common/command_line.hpp"
 #include "tiles/bridges.hpp"
+#include "tiles/help.hpp"
 #include "tiles/instance.hpp"
 #include "tiles/single_path.hpp"
 
@@ -22,7 +24,13 @@ bool solvable() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(
+        argc, argv,
+        help_text({"tiles-augment",
+                   "whether a tile puzzle can be solved, by whether its bridge graph has a perfect matching",
+                   "It answers exactly, tiles numbered 0 included, and writes nothing on standard error.\n",
+                   tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
     tiles::set_up_streams();
     std::cout << (solvable() ? "YES\n" : "NO\n");
     return 0;

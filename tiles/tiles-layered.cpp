@@ -2,7 +2,9 @@
 // graph found in layered phases, checks every tile and draws the bridges.
 #include <vector>
 
+#include "common/command_line.hpp"
 #include "tiles/bridges.hpp"
+#include "tiles/help.hpp"
 #include "tiles/picture.hpp"
 
 namespace {
@@ -74,6 +76,10 @@ int hopcroft() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(argc, argv,
+                      help_text({"tiles-layered",
+                                 "whether a tile puzzle can be solved, by a maximum matching found in layered phases",
+                                 tiles::picture_help, tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
     return tiles::check_and_draw([] { hopcroft(); });
 }

@@ -6,7 +6,9 @@
 #include <limits>
 #include <new>
 
+#include "common/command_line.hpp"
 #include "common/fail.hpp"
+#include "tiles/help.hpp"
 #include "tiles/instance.hpp"
 
 namespace {
@@ -24,7 +26,13 @@ bool passes_screen() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    take_no_arguments(argc, argv,
+                      help_text({"tiles-tally",
+                                 "a necessary-condition screen of a tile puzzle: equal letter totals, no tile needing "
+                                 "more bridges than its links carry",
+                                 "Its NO is always right; its YES can be wrong. It reads grids of any size.\n",
+                                 tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
     tiles::set_up_streams();
     try {
         std::cout << (passes_screen() ? "YES\n" : "NO\n");

@@ -237,10 +237,10 @@ TEST_F(FakeBin, StoredTestsAreValidatedThenCompared) {
     std::string many = "1016 1\n";
     for (int k = 0; k < 1016; ++k) many += "1 1\n";
     write_file(tests / "04.txt", many);
-    write_file(tests / "05.txt", "1 1\n2 1\n");
+    write_file(tests / "05.txt", "2 3\n2 1\n");
     auto run = run_program("suite-stress", "", {"family", "--inputs", tests, "--bin", bin, "--jobs", "2"});
-    EXPECT_TRUE(run.out.starts_with((tests / "02.txt").string() + ":2:5: set 0 lists member 1 twice\n" +
-                                    (tests / "05.txt").string() + ":2:1: the input ends before member 2 of set 0\n" +
+    EXPECT_TRUE(run.out.starts_with((tests / "02.txt").string() + ":2:5: set 0 has member 1 twice\n" +
+                                    (tests / "05.txt").string() + ":3:1: the input ends before a member of set 0\n" +
                                     "family-matrix: 3 runs, "))
         << run.out;
     EXPECT_NE(run.out.find("\nfamily-components: 2 runs, "), std::string::npos) << run.out;
@@ -248,7 +248,8 @@ TEST_F(FakeBin, StoredTestsAreValidatedThenCompared) {
     EXPECT_EQ(run.status, 1);
 
     // A disagreement on a stored test names the file and keeps it.
-    plant_family_disagreement();
+    fs::remove(bin / "family-hashed");
+    script("family-hashed", "\"" + testing_suite::program_path("family-hashed") + "\" | sed 1d");
     fs::remove(tests / "02.txt");
     fs::remove(tests / "05.txt");
     auto disagreeing = run_program("suite-stress", "", {"family", "--inputs", tests, "--bin", bin, "--keep", keep});
