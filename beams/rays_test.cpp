@@ -31,7 +31,7 @@ TEST(beams_slots, FortyDifferentStepsWithUnitStepsInPlace) {
 }
 
 // Each test starts from the start-up contents and sets its grid's size.
-class beams_rays : public ::testing::Test {
+class BeamsRays : public ::testing::Test {
 protected:
     void prepare(int rows, int columns) {
         guards::clear_checks();
@@ -45,7 +45,7 @@ protected:
 
 constexpr int right = 36;  // the slot of step (0, 1)
 
-TEST_F(beams_rays, RowOfThreeFromItsLeftDot) {
+TEST_F(BeamsRays, RowOfThreeFromItsLeftDot) {
     prepare(1, 3);
     EXPECT_EQ(guards::g[0][right], (std::vector<int>{1, 2}));
     EXPECT_EQ(matrix::gmask[0][right], 6);
@@ -58,7 +58,7 @@ TEST_F(beams_rays, RowOfThreeFromItsLeftDot) {
     EXPECT_TRUE(matrix::g[3][right].empty());
 }
 
-TEST_F(beams_rays, SingleDotHasOnlyEmptyRays) {
+TEST_F(BeamsRays, SingleDotHasOnlyEmptyRays) {
     prepare(1, 1);
     for (int slot = 0; slot < 48; ++slot) {
         EXPECT_TRUE(guards::g[0][slot].empty()) << slot;

@@ -26,8 +26,9 @@ struct Draw {
 void tiles_dense(std::ostream& os, bool trap) {
     constexpr int size = 40;
     Draw draw(trap ? 2 : 1);
-    std::vector<int> number(size * size, 0);
-    std::vector<char> letter(size * size);
+    constexpr std::size_t cells = std::size_t{size} * size;
+    std::vector<int> number(cells, 0);
+    std::vector<char> letter(cells);
     for (int i = 0; i < size; ++i)
         for (int j = 0; j < size; ++j) letter[i * size + j] = (i + j) % 2 == 0 ? 'a' : 'b';
     const auto in_trap = [&](int i, int j) { return trap && i < 2 && j < 2; };
@@ -38,7 +39,7 @@ void tiles_dense(std::ostream& os, bool trap) {
             number[(c / 2) * size + c % 2] = fixed[c];
             letter[(c / 2) * size + c % 2] = fixed_letter[c];
         }
-        letter[2 * size] = '.';
+        letter[std::size_t{2} * size] = '.';
     }
     // Only the chessboard's own pairs are drawn on: none touches the block,
     // the empty cell or a same-letter pair.
@@ -83,7 +84,7 @@ void pieces_board(std::ostream& os, Draw& draw) {
 }
 
 void piece(std::ostream& os, const char cells[9]) {
-    for (int r = 0; r < 3; ++r) os.write(cells + 3 * r, 3) << '\n';
+    for (std::ptrdiff_t r = 0; r < 3; ++r) os.write(cells + 3 * r, 3) << '\n';
 }
 
 void pieces_mixed(std::ostream& os) {

@@ -46,8 +46,8 @@ TEST_P(EveryProgram, HelpShowsUsageExampleAndExitStatus) {
 
 TEST_P(EveryProgram, VersionIsTheSuites) {
     const std::string& program = GetParam();
-    testing_suite::expect_case(program,
-                               {"version", "", program + " " + std::string(suite_version()) + "\n", "", 0, {"--version"}});
+    testing_suite::expect_case(
+        program, {"version", "", program + " " + std::string(suite_version()) + "\n", "", 0, {"--version"}});
 }
 
 INSTANTIATE_TEST_SUITE_P(All, EveryProgram, ::testing::ValuesIn(solvers_and_tools()),
@@ -57,7 +57,8 @@ class EverySolver : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(EverySolver, RefusesAnyOtherArgument) {
     const std::string& program = GetParam();
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"-"}, {"input.txt"}, {"-h", "--help2"}})
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"-"}, {"input.txt"}, {"-h", "--help2"}})
         testing_suite::expect_case(
             program, {"argument_" + args[0], "4 bees\n", "",
                       testing_suite::error_line(program, "unexpected argument '" + args[0] +

@@ -33,7 +33,7 @@ std::string lines(const std::vector<std::string>& texts) {
 
 // Blank picture rows: three lines of `width` blanks per grid row.
 std::string blank_rows(int rows, int width) {
-    return lines(std::vector<std::string>(3 * rows, std::string(width, ' ')));
+    return lines(std::vector<std::string>(3 * static_cast<std::size_t>(rows), std::string(width, ' ')));
 }
 
 std::vector<Example> table() {

@@ -155,13 +155,13 @@ const std::vector<Row> bad_input = {
     {"fraction_of_the_end_unread", "S 440 0 3.5", legacy, {nearest}, "-1 2052 4097"},
 };
 
-class tone_samples : public ::testing::TestWithParam<ProgramCase> {};
+class ToneSamples : public ::testing::TestWithParam<ProgramCase> {};
 
-TEST_P(tone_samples, PrintsExactly) { testing_suite::expect_case(GetParam().program, GetParam().c); }
+TEST_P(ToneSamples, PrintsExactly) { testing_suite::expect_case(GetParam().program, GetParam().c); }
 
-INSTANTIATE_TEST_SUITE_P(Listed, tone_samples, ::testing::ValuesIn(cases(samples)),
+INSTANTIATE_TEST_SUITE_P(Listed, ToneSamples, ::testing::ValuesIn(cases(samples)),
                          [](const auto& info) { return info.param.c.name; });
-INSTANTIATE_TEST_SUITE_P(BadInput, tone_samples, ::testing::ValuesIn(cases(bad_input)),
+INSTANTIATE_TEST_SUITE_P(BadInput, ToneSamples, ::testing::ValuesIn(cases(bad_input)),
                          [](const auto& info) { return info.param.c.name; });
 
 }  // namespace

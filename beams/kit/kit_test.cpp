@@ -31,7 +31,7 @@ TEST_P(BeamsValidator, Judges) {
 }
 
 // The same line in both layouts.
-Row both(std::string name, std::string text, std::string line) {
+Row both(std::string name, std::string text, const std::string& line) {
     return {std::move(name), std::move(text), line, line};
 }
 

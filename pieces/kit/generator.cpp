@@ -165,7 +165,7 @@ suite::Test generate(suite::Random& random, suite::Size size) {
     std::vector<Piece> earlier;
     for (int k = 0; k < q; ++k) {
         const Piece piece = next_piece(random, board, m, digits, earlier);
-        for (int r = 0; r < 3; ++r) text += line(random, spacing, piece.substr(3 * r, 3));
+        for (std::size_t r = 0; r < 3; ++r) text += line(random, spacing, piece.substr(3 * r, 3));
         earlier.push_back(piece);
     }
     return {text, std::nullopt, {}};

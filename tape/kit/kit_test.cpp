@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, TapeValidator,
     ::testing::ValuesIn(std::vector<Row>{
         Row{"plain", "7\n+[->+<]\n", "-: ok", "-: ok"},
-        Row{"script_on_line_of_L", "7 +[->+<]\n", "-: ok", "-:1:2: expected a line break, found a blank"},
+        Row{"script_on_the_line_of_length", "7 +[->+<]\n", "-: ok", "-:1:2: expected a line break, found a blank"},
         Row{"whitespace_lines_before_script", "3\n\n \t\n+-+\n", "-: ok",
             "-:2:1: expected the script line, found a line break"},
         Row{"whitespace_before_L", " \n3\n+-+\n", "-: ok", "-:1:1: expected the length L, found a blank"},
@@ -168,20 +168,20 @@ TEST(TapeScripts, KeepTheirShape) {
 // The mix the cross-checks need: every layout of the input, cut scripts, pairs
 // spread out by their text, deep nesting and bytes of every kind in the text.
 TEST(TapeTests, MixWhatTheLayoutTellsApart) {
-    int cut = 0, script_on_line_of_L = 0, no_final_break = 0, spread = 0, deep = 0, odd_bytes = 0;
+    int cut = 0, script_on_the_line_of_length = 0, no_final_break = 0, spread = 0, deep = 0, odd_bytes = 0;
     for (int run = 1; run <= 300; ++run) {
         suite::Random random(suite::run_seed(3, run));
         const std::string input = tape::kit::generate(random, run % 2 ? suite::Size::small : suite::Size::medium).input;
         const auto [length, line] = tape::kit::parts_of(input);
         cut += length < static_cast<std::int64_t>(line.size());
-        script_on_line_of_L += input.find_first_of("\n") > input.find(line[0]);
+        script_on_the_line_of_length += input.find('\n') > input.find(line[0]);
         no_final_break += input.back() != '\n';
         spread += line.find_first_not_of("+,-.<>[] ", line.find('[')) < line.find_last_of(']');
         deep += deepest(line) >= 4;
         odd_bytes += line.find_first_of("\0\x01\xff\r\t"s) != std::string::npos;
     }
     EXPECT_GT(cut, 20);
-    EXPECT_GT(script_on_line_of_L, 20);
+    EXPECT_GT(script_on_the_line_of_length, 20);
     EXPECT_GT(no_final_break, 20);
     EXPECT_GT(spread, 20);
     EXPECT_GT(deep, 20);

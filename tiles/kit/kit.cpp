@@ -27,6 +27,10 @@ std::vector<std::string> programs_with(const std::vector<Role>& roles) {
     return names;
 }
 
+// The README's instance of tiles-maker abc 6 8 14.
+constexpr const char* six_by_eight =
+    "6 8\n1a1a....1b....2a\n..2b......1a1b1b\n2b1a....1a2b....\n..1a1b1a....1b..\n1a..1a..1b1a..1b\n..1a....1b1a....\n";
+
 const suite::Kit& record() {
     static const suite::Kit kit{
         "tiles",
@@ -41,8 +45,7 @@ const suite::Kit& record() {
             "2 2\n1a2a\n2b1b\n",
             "2 2\n0a1b\n1a0b\n",
             "1 2\n1b1a\n",
-            "6 8\n1a1a....1b....2a\n..2b......1a1b1b\n2b1a....1a2b....\n..1a1b1a....1b..\n1a..1a..1b1a..1b\n"
-            "..1a....1b1a....\n",
+            six_by_eight,
         },
     };
     return kit;

@@ -52,7 +52,7 @@ TEST_P(TileValidator, Judges) {
 }
 
 // The same verdict in both layouts.
-Row both(std::string name, std::string text, std::string line) {
+Row both(std::string name, std::string text, const std::string& line) {
     return {std::move(name), std::move(text), line, line};
 }
 

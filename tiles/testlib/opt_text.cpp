@@ -96,7 +96,7 @@ OptInt read_opt_int(std::string_view text) {
     if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
     if (exponent.empty() || exponent.size() > longest_part)
         return refused("expected typical exponential notation", text);
-    const OptInt shift = read_integer(exponent, exponent);
+    OptInt shift = read_integer(exponent, exponent);
     if (!shift.error.empty()) return shift;
 
     std::string_view mantissa = text.substr(0, letter);
