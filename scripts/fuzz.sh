@@ -17,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+export LC_ALL=C
 
 seconds=60
 jobs=1
@@ -36,10 +37,7 @@ while (($#)); do
   shift
 done
 
-if ! command -v afl-fuzz >/dev/null || ! command -v afl-clang-fast++ >/dev/null; then
-  apt-get update
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends afl++
-fi
+scripts/setup.sh ci
 
 # The builds: the instrumented one for the campaigns, and the Release and
 # sanitizer builds of the test presets, whose programs re-run what it finds.
@@ -183,19 +181,18 @@ release_fails_cleanly() {
 
 examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and sanitizer out-of-memory
   local target=$1 out=$2
-  local count=0 slow_runs=0 n=0 cmd
+  local count=0 slow_runs=0 n=0 cmd report
   cmd=$(command_of "$target" "$fuzzed")
   for crash in "$out"/default/crashes/id:*; do
     [[ -e $crash ]] || continue
     n=$((n + 1))
-    local minimised=$out/minimised-crash-$n
-    afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- $cmd >/dev/null 2>&1 || cp "$crash" "$minimised"
-    local report
-    report=$(timeout 60 $(command_of "$target" "$sanitized") <"$minimised" 2>&1 >/dev/null || true)
+    report=$(timeout 60 $(command_of "$target" "$sanitized") <"$crash" 2>&1 >/dev/null || true)
     if grep -q -E 'out of memory|allocation-size-too-big|requested allocation size|exceeds maximum supported size' <<<"$report" &&
-       release_fails_cleanly "$target" "$minimised"; then
+       release_fails_cleanly "$target" "$crash"; then
       continue
     fi
+    local minimised=$out/minimised-crash-$n
+    afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- $cmd >/dev/null 2>&1 || cp "$crash" "$minimised"
     keep_finding "$target" crash "$minimised" "$findings/$target/crash-$n"
     count=$((count + 1))
   done
@@ -215,10 +212,13 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
 }
 
 # Every queued input that the validator accepts, through the task's solvers.
+# A valid test may ask for more output or time than a stress run allows (a
+# waveform range of two billion samples): that is no fault of a solver, so the
+# test is set aside as slow and the rest run again.
 differential() {
   local target=$1 out=$2 task=${1#validate-}
-  local valid=$out/valid
-  rm -rf "$valid"; mkdir -p "$valid"
+  local valid=$out/valid report file
+  rm -rf "$valid" "$out/valid-done"; mkdir -p "$valid" "$out/valid-done"
   for input in "$out"/default/queue/id:*; do
     [[ -e $input ]] || continue
     "$release/suite-validate" "$task" <"$input" >/dev/null 2>&1 && cp "$input" "$valid/$(basename "$input" | tr -c 'A-Za-z0-9._\n-' '_')"
@@ -226,13 +226,26 @@ differential() {
   local accepted
   accepted=$(find "$valid" -type f | wc -l)
   executions[$target]="${executions[$target]} (${accepted} valid through the solvers)"
-  ((accepted)) || return 0
   local kept=$findings/$target/differential
-  rm -rf "$kept"
-  if ! "$release/suite-stress" "$task" --inputs "$valid" --keep "$kept" --jobs "$jobs" >"$out/differential.txt" 2>/dev/null; then
+  while [[ -n $(ls -A "$valid") ]]; do
+    rm -rf "$kept"
+    "$release/suite-stress" "$task" --inputs "$valid" --keep "$kept" --jobs "$jobs" >"$out/differential.txt" 2>/dev/null && break
+    report=$(grep '^file ' "$out/differential.txt" || true)
+    if [[ $report =~ ^file\ (.*):\ [^:]*(writes\ more\ than|runs\ past\ the) ]]; then
+      file=${BASH_REMATCH[1]}
+      for done_file in "$valid"/*; do
+        [[ $done_file < $file ]] && mv "$done_file" "$out/valid-done/"
+      done
+      mv "$file" "$out/valid-done/"
+      slow[$target]=$((slow[$target] + 1))
+      continue
+    fi
     cp "$out/differential.txt" "$findings/$target/differential.txt"
     found[$target]=$((found[$target] + 1))
-  fi
+    break
+  done
+  [[ -e $findings/$target/differential.txt ]] || rm -rf "$kept"
+  return 0
 }
 
 campaign() {

@@ -18,6 +18,7 @@ while (($#)); do
   esac
   shift
 done
+scripts/setup.sh test
 jobs=$(nproc)
 cmake --preset "$preset" -DSUITE_WERROR="$werror" >/dev/null
 cmake --build --preset "$preset" -j"$jobs"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that a job of the suite needs and that are
+# missing, and nothing else.
+#   scripts/setup.sh demo   the compiler and cmake
+#   scripts/setup.sh test   also GoogleTest, help2man (manual pages) and
+#                           dpkg-dev (the package's dependencies)
+#   scripts/setup.sh ci     also clang-format and clang-tidy (scripts/lint.sh)
+#                           and afl++ (scripts/fuzz.sh)
+set -euo pipefail
+job=${1:-test}
+missing=()
+need() {  # need PACKAGE CHECK...: the package when the check fails
+  local package=$1; shift
+  "$@" >/dev/null 2>&1 || missing+=("$package")
+}
+need g++ command -v g++
+need cmake command -v cmake
+if [[ $job == test || $job == ci ]]; then
+  need libgtest-dev test -f /usr/include/gtest/gtest.h
+  need help2man command -v help2man
+  need dpkg-dev command -v dpkg-shlibdeps
+fi
+if [[ $job == ci ]]; then
+  need clang-format command -v clang-format
+  need clang-tidy command -v clang-tidy
+  need afl++ command -v afl-clang-fast++
+fi
+((${#missing[@]})) || exit 0
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
+if ((EUID != 0)); then
+  if ! command -v sudo >/dev/null; then
+    echo "setup.sh: missing packages; as root: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
+else
+  apt-get update && DEBIAN_FRONTEND=noninteractive "${install[@]}"
+fi
