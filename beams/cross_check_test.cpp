@@ -159,7 +159,7 @@ TEST_P(BeamGrids, AllFourAgree) {
 
 // What the generator gives: grids within each size class's dot count, short
 // stops on the largest grids, and over many tests every case that the cross
-// check above and the stress tool rely on.
+// check above and suite-stress rely on.
 TEST(BeamGenerator, SizeClassesBoundTheGridsAndMixTheCases) {
     std::map<std::string, int> seen;
     for (const auto& [size, most_dots] :

@@ -1,7 +1,7 @@
 #pragma once
 // Runs one program as a child process: feeds it its input, collects both
 // outputs byte for byte and its exit status, and times it. The test harness
-// and the stress tool both run the suite's programs through it.
+// and the suite's tools all run the suite's programs through it.
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Builds the programs and shows the suite at work: a generated tile puzzle piped
-# into the tile solvers, then every other program answering one sample input.
+# into the tile solvers, every other solver answering one sample test, the
+# validator on a valid and an invalid test, and a short stress run. The solvers
+# of each task are the ones its kit lists (suite-stress TASK --solvers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/setup.sh demo
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 bin=build/bin
@@ -15,45 +18,43 @@ show() {
   printf '\n'
 }
 
+# every TASK INPUT: every solver of the task on one input.
+every() {
+  local task=$1 input=$2
+  for solver in $("$bin/suite-stress" "$task" --solvers); do show "$solver" "$input"; done
+}
+
 echo "== Tile puzzle: a generated instance piped into the solvers"
 echo '$ tiles-maker e 6 8 16'
 puzzle=$("$bin/tiles-maker" e 6 8 16)$'\n'
 printf '%s\n' "$puzzle"
-for solver in tiles-layered tiles-picture tiles-augment tiles-tally; do
-  show "$solver" "$puzzle"
-done
+every tiles "$puzzle"
 
 echo "== Beam grid counting (2 by 2 grid of ones, a = 1, b = 4)"
-for solver in beams-descent beams-descent-guards beams-descent-matrix beams-loop; do
-  show "$solver" $'2 2\n1 1\n1 1\n1 4\n'
-done
+every beams $'2 2\n1 1\n1 1\n1 4\n'
 
 echo "== Piece shapes (a 2 by 3 board, five pieces)"
-for solver in pieces-marks pieces-memo; do
-  show "$solver" $'2 3\n120\n011\n5\n100\n000\n000\n110\n000\n000\n000\n000\n000\n120\n000\n000\n000\n020\n010\n'
-done
+every pieces $'2 3\n120\n011\n5\n100\n000\n000\n110\n000\n000\n000\n000\n000\n120\n000\n000\n000\n020\n010\n'
 
 echo "== Tape scripts"
-for formatter in tape-fast tape-synced; do
-  show "$formatter" $'17\n+[-x>+<] y [[a]]\n'
-done
+every tape $'17\n+[-x>+<] y [[a]]\n'
 
 echo "== Set relations"
-for solver in family-matrix family-components family-ordered family-hashed; do
-  show "$solver" $'4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n'
-done
+every family $'4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n'
 
-echo "== Waveform samples (the sine at 11025 Hz, then the legacy integer form)"
-for program in tone-nearest tone-down tone-up tone-zero; do
-  show "$program" $'S 11025 0 8\n'
-done
-for program in tone-nearest-legacy tone-down-legacy tone-up-legacy tone-zero-legacy; do
-  show "$program" $'S 440 0 6\n'
-done
+echo "== Waveform samples (the sine at 11025 Hz: 8 samples on quarter turns)"
+every tone $'S 11025 0 8\n'
 
 echo "== Word ending"
-show word-tail $'4 bees\n'
+every word $'4 bees\n'
 
+echo "== Validating tests: the puzzle above, then one with a row too many"
+echo '$ tiles-maker e 6 8 16 | suite-validate tiles --strict'
+printf '%s' "$puzzle" | "$bin/suite-validate" tiles --strict
+echo "\$ printf '41 1\\n1a\\n' | suite-validate tiles"
+printf '41 1\n1a\n' | "$bin/suite-validate" tiles || true
+
+echo
 echo "== A stress run: every beam solver on 200 generated grids"
-echo '$ stress beams --runs 200'
-"$bin/stress" beams --runs 200 2>/dev/null
+echo '$ suite-stress beams --runs 200'
+"$bin/suite-stress" beams --runs 200 2>/dev/null
