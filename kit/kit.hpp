@@ -3,6 +3,7 @@
 // seeded generator of tests in three size classes, the rule by which the
 // solvers' outcomes on one test agree, and a validator that walks one test.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,6 +59,20 @@ struct Kit {
     // The worked examples of the task's README, in the canonical layout.
     std::vector<std::string> examples;
 };
+
+// The name of the first program in `programs` that `is_wanted`, and the names
+// of them all: each kit keeps its programs with roles of its own.
+template <class Program, class Wanted>
+const std::string& name_where(const std::vector<Program>& programs, Wanted is_wanted) {
+    return std::find_if(programs.begin(), programs.end(), is_wanted)->name;
+}
+
+template <class Program>
+std::vector<std::string> names_of(const std::vector<Program>& programs) {
+    std::vector<std::string> names;
+    for (const Program& program : programs) names.push_back(program.name);
+    return names;
+}
 
 // The outcome of `program`, or nullptr when it did not run.
 const Outcome* outcome_of(const std::vector<Outcome>& outcomes, std::string_view program);

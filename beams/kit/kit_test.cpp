@@ -5,35 +5,18 @@
 #include <utility>
 
 #include "beams/kit/kit.hpp"
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 
 namespace {
 
 using beam_grid::kit::Role;
-using suite::Layout;
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class BeamsValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(BeamsValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = beam_grid::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
-
-// The same line in both layouts.
-Row both(std::string name, std::string text, const std::string& line) {
-    return {std::move(name), std::move(text), line, line};
-}
+TEST_P(BeamsValidator, Judges) { suite::expect_verdicts(beam_grid::kit::record(), GetParam()); }
 
 std::string does_not_fit(const std::string& place, const std::string& rows, const std::string& columns) {
     return "-:" + place + ": a grid of " + rows + " rows and " + columns +

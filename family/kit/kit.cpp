@@ -1,8 +1,6 @@
 // The set family kit's program list and record.
 #include "family/kit/kit.hpp"
 
-#include <algorithm>
-
 namespace family::kit {
 
 const std::vector<Program>& programs() {
@@ -16,14 +14,10 @@ const std::vector<Program>& programs() {
 }
 
 const std::string& program(Role role) {
-    return std::find_if(programs().begin(), programs().end(), [&](const Program& p) { return p.role == role; })->name;
+    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
 }
 
-std::vector<std::string> names() {
-    std::vector<std::string> all;
-    for (const Program& p : programs()) all.push_back(p.name);
-    return all;
-}
+std::vector<std::string> names() { return suite::names_of(programs()); }
 
 std::vector<std::string> names(Pair pair) {
     std::vector<std::string> of_pair;

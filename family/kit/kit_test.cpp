@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "family/kit/kit.hpp"
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 
 namespace {
 
@@ -14,23 +14,12 @@ std::string repeated(const std::string& text, int times) {
     return result;
 }
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class FamilyValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(FamilyValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = family::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
+TEST_P(FamilyValidator, Judges) { suite::expect_verdicts(family::kit::record(), GetParam()); }
 
 const std::string refused = "-: ok; family-components will refuse it: 1016 sets, above its limit of 1015";
 

@@ -1,8 +1,6 @@
 // The piece task's record for the suite: its solvers, generator, agreement rule, validator and worked example.
 #include "pieces/kit/kit.hpp"
 
-#include <algorithm>
-
 namespace pieces::kit {
 
 const std::vector<Program>& programs() {
@@ -14,24 +12,13 @@ const std::vector<Program>& programs() {
 }
 
 const std::string& program(Role role) {
-    const auto& all = programs();
-    return std::find_if(all.begin(), all.end(), [role](const Program& p) { return p.role == role; })->name;
+    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
 }
-
-namespace {
-
-std::vector<std::string> solver_names() {
-    std::vector<std::string> names;
-    for (const Program& p : programs()) names.push_back(p.name);
-    return names;
-}
-
-}  // namespace
 
 const suite::Kit& record() {
     // The README's example, each piece on three lines.
     static const suite::Kit kit{"pieces",
-                                solver_names(),
+                                suite::names_of(programs()),
                                 {},
                                 generate,
                                 suite::identical_outputs,

@@ -2,32 +2,20 @@
 // canonical layout, and the agreement rule on outcomes found by program name.
 #include <gtest/gtest.h>
 
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 #include "pieces/kit/kit.hpp"
 
 namespace {
 
 using pieces::kit::program;
 using pieces::kit::Role;
-using suite::Layout;
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class PiecesValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(PiecesValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = pieces::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
+TEST_P(PiecesValidator, Judges) { suite::expect_verdicts(pieces::kit::record(), GetParam()); }
 
 const std::string worked_example = "2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n";
 const std::string too_large = " is too large: (n + 2) times (m + 2) is beyond 2147483647";

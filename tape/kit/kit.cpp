@@ -1,9 +1,7 @@
 // The tape kit's record: the formatters by role, the command test, the parts of a test and the worked examples.
 #include "tape/kit/kit.hpp"
 
-#include <algorithm>
 #include <sstream>
-#include <stdexcept>
 #include <string_view>
 
 namespace tape::kit {
@@ -14,10 +12,7 @@ const std::vector<Program>& programs() {
 }
 
 const std::string& program(Role role) {
-    const auto& list = programs();
-    const auto found = std::find_if(list.begin(), list.end(), [&](const Program& p) { return p.role == role; });
-    if (found == list.end()) throw std::logic_error("no tape formatter has this role");
-    return found->name;
+    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
 }
 
 bool is_command(char c) { return std::string_view("+,-.<>[]").find(c) != std::string_view::npos; }
@@ -30,21 +25,11 @@ Parts parts_of(const std::string& input) {
     return parts;
 }
 
-namespace {
-
-std::vector<std::string> names_of(const std::vector<Program>& list) {
-    std::vector<std::string> names;
-    for (const Program& p : list) names.push_back(p.name);
-    return names;
-}
-
-}  // namespace
-
 const suite::Kit& record() {
     // The worked examples of the task's README: a pair without text, a pair
     // spread out, and a line ended by "\r\n" whose carriage return is text.
     static const suite::Kit kit{"tape",
-                                names_of(programs()),
+                                suite::names_of(programs()),
                                 {},
                                 generate,
                                 suite::identical_outputs,

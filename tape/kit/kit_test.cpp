@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 #include "tape/kit/kit.hpp"
 
 namespace {
@@ -13,23 +13,12 @@ using namespace std::string_literals;
 using suite::Layout;
 using tape::kit::Role;
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class TapeValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(TapeValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = tape::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
+TEST_P(TapeValidator, Judges) { suite::expect_verdicts(tape::kit::record(), GetParam()); }
 
 // A script of `count` commands with one comment at its end.
 std::string commands(std::int64_t count) { return std::string(static_cast<std::size_t>(count), '+') + " x"; }

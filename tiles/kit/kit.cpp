@@ -16,8 +16,7 @@ const std::vector<Program>& programs() {
 }
 
 const std::string& program(Role role) {
-    const auto& all = programs();
-    return std::find_if(all.begin(), all.end(), [&](const Program& p) { return p.role == role; })->name;
+    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
 }
 
 std::vector<std::string> programs_with(const std::vector<Role>& roles) {

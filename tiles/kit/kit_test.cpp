@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 #include "tiles/kit/kit.hpp"
 #include "tiles/kit/puzzle.hpp"
 
@@ -33,28 +33,12 @@ TEST(TilePrograms, RecordNamesSolversAndWriter) {
     EXPECT_EQ(kit.writers, std::vector<std::string>{"tiles-maker"});
 }
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class TileValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(TileValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = tiles::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
-
-// The same verdict in both layouts.
-Row both(std::string name, std::string text, const std::string& line) {
-    return {std::move(name), std::move(text), line, line};
-}
+TEST_P(TileValidator, Judges) { suite::expect_verdicts(tiles::kit::record(), GetParam()); }
 
 std::string full_grid(int n, int m) {
     std::string text = std::to_string(n) + " " + std::to_string(m) + "\n";

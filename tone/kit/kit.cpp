@@ -1,8 +1,6 @@
 // The waveform programs by form and rounding, and the kit's record.
 #include "tone/kit/kit.hpp"
 
-#include <algorithm>
-
 namespace tone::kit {
 
 const std::vector<Program>& programs() {
@@ -20,10 +18,7 @@ const std::vector<Program>& programs() {
 }
 
 const std::string& program(Form form, Rounding rounding) {
-    // Every pair of a form and a rounding is in the list.
-    return std::find_if(programs().begin(), programs().end(),
-                        [&](const Program& p) { return p.form == form && p.rounding == rounding; })
-        ->name;
+    return suite::name_where(programs(), [&](const Program& p) { return p.form == form && p.rounding == rounding; });
 }
 
 std::vector<std::string> programs_of(Form form) {
@@ -33,18 +28,9 @@ std::vector<std::string> programs_of(Form form) {
     return names;
 }
 
-namespace {
-
-std::vector<std::string> every_name() {
-    std::vector<std::string> names;
-    for (const Program& p : programs()) names.push_back(p.name);
-    return names;
-}
-
-}  // namespace
-
 const suite::Kit& record() {
-    static const suite::Kit kit{"tone", every_name(), {}, generate, agree, read_test, {"S 440 0 4\n", "S 11025 0 8\n"}};
+    static const suite::Kit kit{"tone",    suite::names_of(programs()),     {}, generate, agree,
+                                read_test, {"S 440 0 4\n", "S 11025 0 8\n"}};
     return kit;
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 #include "tone/kit/kit.hpp"
 
 namespace {
@@ -40,23 +40,11 @@ TEST(TonePrograms, FoundByFormAndRounding) {
                                                                               "tone-up-legacy", "tone-zero-legacy"}));
 }
 
-struct ValidatorRow {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const ValidatorRow& row, std::ostream* os) { *os << row.name; }
+using suite::ValidatorRow;
 
 class ToneValidator : public ::testing::TestWithParam<ValidatorRow> {};
 
-TEST_P(ToneValidator, Judges) {
-    const ValidatorRow& row = GetParam();
-    const suite::Kit& kit = tone::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
+TEST_P(ToneValidator, Judges) { suite::expect_verdicts(tone::kit::record(), GetParam()); }
 
 const std::string legacy_refuse =
     "-: ok; tone-nearest-legacy, tone-down-legacy, tone-up-legacy, tone-zero-legacy will refuse it: they read whole "

@@ -1,30 +1,18 @@
 // The word validator on exact cases, with any whitespace and in the canonical layout.
 #include <gtest/gtest.h>
 
-#include "kit/validation.hpp"
+#include "kit/validator_table.hpp"
 #include "word/kit/kit.hpp"
 
 namespace {
 
-using suite::Layout;
 
-struct Row {
-    std::string name;
-    std::string text;
-    std::string any_whitespace;  // what suite-validate prints for it on standard input
-    std::string canonical;       // the same with --strict
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+using Row = suite::ValidatorRow;
+using suite::both;
 
 class WordValidator : public ::testing::TestWithParam<Row> {};
 
-TEST_P(WordValidator, Judges) {
-    const Row& row = GetParam();
-    const suite::Kit& kit = word::kit::record();
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
-    EXPECT_EQ(suite::verdict_line("-", suite::validate(kit, row.text, Layout::canonical)), row.canonical);
-}
+TEST_P(WordValidator, Judges) { suite::expect_verdicts(word::kit::record(), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WordValidator,
