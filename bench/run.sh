@@ -13,6 +13,22 @@ table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 build/bin/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev/null
 
+# A stress campaign on one and on two processors: the whole run's wall time,
+# the median of three.
+stress_seconds() {
+  local jobs=$1 times=()
+  for _ in 1 2 3; do
+    local start end
+    start=$(date +%s.%N)
+    build/bin/suite-stress tiles --runs 1000 --size medium --jobs "$jobs" >/dev/null 2>&1
+    end=$(date +%s.%N)
+    times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')")
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n 2p
+}
+serial=$(stress_seconds 1)
+parallel=$(stress_seconds 2)
+
 {
   echo "# Benchmark results"
   echo
@@ -28,6 +44,17 @@ build/bin/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev
   echo "of its task on the same input."
   echo
   cat "$table"
+  echo
+  echo "## Stress runs in parallel"
+  echo
+  echo "\`suite-stress tiles --runs 1000 --size medium\` (each run: one test, four"
+  echo "solvers, half the tests written by tiles-maker), wall time of the whole"
+  echo "campaign, median of three:"
+  echo
+  echo "| --jobs | wall s | of --jobs 1 |"
+  echo "|---:|---:|---:|"
+  printf '| 1 | %.1f | 1.00 |\n' "$serial"
+  printf '| 2 | %.1f | %.2f |\n' "$parallel" "$(awk -v p="$parallel" -v s="$serial" 'BEGIN { print p / s }')"
   if [[ -f bench/NOTES.md ]]; then echo; cat bench/NOTES.md; fi
 } > bench/RESULTS.md
 cat bench/RESULTS.md

@@ -4,6 +4,7 @@
 # UndefinedBehaviorSanitizer.
 #   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...]   campaigns (default: every target, 60 s each)
 #   scripts/fuzz.sh --build-only                           only build what the campaigns run
+#   scripts/fuzz.sh --examine [TARGET...]                  sort out the last campaigns' findings again
 #   scripts/fuzz.sh --list                                 the targets
 # Targets: every solver on its standard input; tiles-maker on its arguments
 # (standard input split at NUL bytes, through fuzz/tiles_maker_front.cpp); and
@@ -22,6 +23,7 @@ export LC_ALL=C
 seconds=60
 jobs=1
 build_only=0
+examine_only=0
 list_only=0
 targets=()
 while (($#)); do
@@ -29,8 +31,9 @@ while (($#)); do
     --seconds) seconds=$2; shift ;;
     --jobs) jobs=$2; shift ;;
     --build-only) build_only=1 ;;
+    --examine) examine_only=1 ;;
     --list) list_only=1 ;;
-    -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1") ;;
   esac
@@ -179,6 +182,22 @@ release_fails_cleanly() {
   ((ok))
 }
 
+# Whether a run past the fuzzing time limit is only slow: the Release build
+# finishes it within the long limit, or keeps writing its output at megabytes a
+# second, as the waveform programs do on a range of billions of samples (their
+# README: about 10^7 samples a second).
+finishes_on_release() {
+  local target=$1 input=$2 bytes status_file
+  status_file=$(mktemp)
+  bytes=$( { timeout 30 $(command_of "$target" "$release") <"$input" 2>/dev/null; echo $? >"$status_file"; } | wc -c)
+  local status
+  status=$(cat "$status_file")
+  rm -f "$status_file"
+  [[ $status != 124 ]] && return 0
+  ((bytes >= 30 * 1048576)) && return 0
+  timeout "$slow_limit" $(command_of "$target" "$release") <"$input" >/dev/null 2>&1 || (($? != 124))
+}
+
 examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and sanitizer out-of-memory
   local target=$1 out=$2
   local count=0 slow_runs=0 n=0 cmd report
@@ -200,7 +219,7 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
   for hang in "$out"/default/hangs/id:*; do
     [[ -e $hang ]] || continue
     n=$((n + 1))
-    if timeout "$slow_limit" $(command_of "$target" "$release") <"$hang" >/dev/null 2>&1 || (($? != 124)); then
+    if finishes_on_release "$target" "$hang"; then
       slow_runs=$((slow_runs + 1))
     else
       keep_finding "$target" hang "$hang" "$findings/$target/hang-$n"
@@ -276,6 +295,7 @@ rm -rf "$findings"
 mkdir -p "$findings"
 running=0
 for target in "${targets[@]}"; do
+  ((examine_only)) && break
   echo "fuzz.sh: $target for $seconds s"
   campaign "$target" &
   running=$((running + 1))

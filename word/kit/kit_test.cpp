@@ -6,7 +6,6 @@
 
 namespace {
 
-
 using Row = suite::ValidatorRow;
 using suite::both;
 
