@@ -53,7 +53,6 @@ for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$(nproc)" --target suite_programs >/dev/null
 done
-((build_only)) && exit 0
 
 release=$root/build/bin
 sanitized=$root/build-sanitize/bin
