@@ -1,7 +1,11 @@
 // suite-bench: times every program of the suite on its benchmark inputs and
 // writes a table of medians (wall and user time, peak resident memory).
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -67,32 +71,42 @@ std::vector<std::string> programs_on(const bench::Input& input) {
     return {tone::kit::program(Form::current, Rounding::nearest), tone::kit::program(Form::legacy, Rounding::nearest)};
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) fail("cannot read " + path.string());
-    return text.str();
-}
-
-// The input's text, made once into the cache.
-std::string input_text(const fs::path& bin, const fs::path& cache, const bench::Input& input) {
-    const fs::path path = cache / (input.name + ".txt");
-    if (fs::exists(path)) return read_file(path);
-    std::ostringstream text;
+void write_input(const fs::path& bin, const fs::path& path, const bench::Input& input) {
+    std::ofstream file(path, std::ios::binary);
     if (input.write) {
-        input.write(text);
+        input.write(file);
     } else {
         const ChildRun run = run_child((bin / input.writer->program).string(), input.writer->args, "", 600);
         if (run.status != 0) fail(input.writer->program + " failed to make " + input.name);
-        text << run.out;
+        file << run.out;
     }
+    file.close();
+    if (!file) fail("cannot write " + path.string());
+}
+
+// The input's file, made once into the cache. It is made in a child process:
+// what making it takes would otherwise raise the peak memory reported for
+// every program timed after it, since a child's count starts from this
+// process's own peak.
+fs::path input_file(const fs::path& bin, const fs::path& cache, const bench::Input& input) {
+    const fs::path path = cache / (input.name + ".txt");
+    if (fs::exists(path)) return path;
     const fs::path partial = path.string() + ".partial";
-    std::ofstream(partial, std::ios::binary) << text.str();
+    std::cout.flush();
+    const pid_t maker = fork();
+    if (maker < 0) fail("cannot start making " + input.name);
+    if (maker == 0) {
+        write_input(bin, partial, input);
+        std::exit(0);
+    }
+    int status = 0;
+    while (waitpid(maker, &status, 0) < 0)
+        if (errno != EINTR) fail("cannot wait for the making of " + input.name);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::exit(1);  // the maker has said why
     std::error_code error;
     fs::rename(partial, path, error);
     if (error) fail("cannot write " + path.string() + ": " + error.message());
-    return text.str();
+    return path;
 }
 
 template <class T>
@@ -141,7 +155,7 @@ Settings read_settings(int argc, char** argv) {
 
 // Runs after one warm-up, within the budget.
 Row time_program(const Settings& settings, const std::string& program, const bench::Input& input,
-                 const std::string& text) {
+                 const fs::path& file) {
     const std::string exe = (settings.bin / program).string();
     std::vector<double> wall, user;
     std::vector<long> peak;
@@ -152,7 +166,7 @@ Row time_program(const Settings& settings, const std::string& program, const ben
         peak.push_back(run.peak_kib);
         status = std::max(status, run.status);
     };
-    auto run_once = [&] { return run_child(exe, {}, text, no_limit_seconds, Outputs::discarded); };
+    auto run_once = [&] { return run_child(exe, {}, InputFile{file.string()}, no_limit_seconds, Outputs::discarded); };
     const ChildRun warm_up = run_once();
     double spent = 0;
     if (warm_up.seconds > settings.budget) {
@@ -191,8 +205,7 @@ int bench_all(const Settings& settings) {
     if (error) usage_error("cannot use " + settings.cache.string() + " as the cache: " + error.message());
     std::vector<Row> rows;
     for (const bench::Input& input : bench::inputs()) {
-        std::string text;
-        bool made = false;
+        fs::path file;
         for (const std::string& program : programs_on(input)) {
             if (!settings.filter.empty() && program.find(settings.filter) == std::string::npos &&
                 input.name.find(settings.filter) == std::string::npos)
@@ -201,8 +214,8 @@ int bench_all(const Settings& settings) {
                 std::cerr << "skipped " << program << ": not built\n";
                 continue;
             }
-            if (!made) text = input_text(settings.bin, settings.cache, input), made = true;
-            rows.push_back(time_program(settings, program, input, text));
+            if (file.empty()) file = input_file(settings.bin, settings.cache, input);
+            rows.push_back(time_program(settings, program, input, file));
             std::cerr << program << " on " << input.name << ": " << rows.back().wall << " s\n";
         }
     }

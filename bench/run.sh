@@ -13,21 +13,31 @@ table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 build/bin/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev/null
 
-# A stress campaign on one and on two processors: the whole run's wall time,
-# the median of three.
-stress_seconds() {
-  local jobs=$1 times=()
+# A stress campaign on one and on two processors, and two one-processor
+# campaigns at once: the wall time of the whole, the median of three.
+campaign() {
+  build/bin/suite-stress tiles --runs 1000 --size medium --jobs "$1" >/dev/null 2>&1
+}
+side_by_side() {
+  campaign 1 & campaign 1
+  wait
+}
+median_seconds() {
+  local times=()
   for _ in 1 2 3; do
     local start end
     start=$(date +%s.%N)
-    build/bin/suite-stress tiles --runs 1000 --size medium --jobs "$jobs" >/dev/null 2>&1
+    "$@"
     end=$(date +%s.%N)
     times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')")
   done
   printf '%s\n' "${times[@]}" | sort -n | sed -n 2p
 }
-serial=$(stress_seconds 1)
-parallel=$(stress_seconds 2)
+serial=$(median_seconds campaign 1)
+parallel=$(median_seconds campaign 2)
+both=$(median_seconds side_by_side)
+of_serial() { awk -v t="$1" -v s="$serial" 'BEGIN { printf "%.2f", t / s }'; }
+half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
 
 {
   echo "# Benchmark results"
@@ -39,7 +49,9 @@ parallel=$(stress_seconds 2)
   echo
   echo "Each figure is the median of the counted runs (the runs column) after one"
   echo "warm-up run: five, or fewer where they pass 30 s in all; a warm-up past 30 s"
-  echo "is the one run. Peak is the maximum resident set of the process. Standard output and standard error"
+  echo "is the one run. Peak is the maximum resident set of the process; the kernel"
+  echo "starts a child's count at the peak of its parent, so no figure is below the"
+  echo "size of suite-bench itself (about 3.5 MiB). Standard output and standard error"
   echo "go to /dev/null. The last column compares a program with the fastest program"
   echo "of its task on the same input."
   echo
@@ -49,12 +61,15 @@ parallel=$(stress_seconds 2)
   echo
   echo "\`suite-stress tiles --runs 1000 --size medium\` (each run: one test, four"
   echo "solvers, half the tests written by tiles-maker), wall time of the whole"
-  echo "campaign, median of three:"
+  echo "campaign, median of three. The last row is the most two processors of this"
+  echo "machine give: two one-processor campaigns at once, which share nothing, each"
+  echo "counted as half of the time both take."
   echo
-  echo "| --jobs | wall s | of --jobs 1 |"
-  echo "|---:|---:|---:|"
-  printf '| 1 | %.1f | 1.00 |\n' "$serial"
-  printf '| 2 | %.1f | %.2f |\n' "$parallel" "$(awk -v p="$parallel" -v s="$serial" 'BEGIN { print p / s }')"
+  echo "| campaign | wall s | of --jobs 1 |"
+  echo "|---|---:|---:|"
+  printf '| --jobs 1 | %.1f | 1.00 |\n' "$serial"
+  printf '| --jobs 2 | %.1f | %s |\n' "$parallel" "$(of_serial "$parallel")"
+  printf '| two --jobs 1 at once, each | %.1f | %s |\n' "$half_of_both" "$(of_serial "$half_of_both")"
   if [[ -f bench/NOTES.md ]]; then echo; cat bench/NOTES.md; fi
 } > bench/RESULTS.md
 cat bench/RESULTS.md

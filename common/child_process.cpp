@@ -50,9 +50,10 @@ struct ChildEnd {
 struct Spawn {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
-    Spawn(const Pipe& in, const Pipe& out, const Pipe& err, Outputs outputs) {
+    Spawn(const Pipe& in, const InputFile* input_file, const Pipe& out, const Pipe& err, Outputs outputs) {
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
+        if (input_file) posix_spawn_file_actions_addopen(&actions, 0, input_file->path.c_str(), O_RDONLY, 0);
+        else posix_spawn_file_actions_adddup2(&actions, in.fd[0], 0);
         if (outputs == Outputs::captured) {
             posix_spawn_file_actions_adddup2(&actions, out.fd[1], 1);
             posix_spawn_file_actions_adddup2(&actions, err.fd[1], 2);
@@ -78,10 +79,9 @@ struct Spawn {
     }
 };
 
-}  // namespace
-
-ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                   double limit_seconds, Outputs outputs) {
+// The input is either `input` through a pipe or, when given, `input_file`.
+ChildRun run(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+             const InputFile* input_file, double limit_seconds, Outputs outputs) {
     using Clock = std::chrono::steady_clock;
     signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
@@ -93,7 +93,7 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     const auto deadline = started + std::chrono::duration<double>(limit_seconds);
     pid_t pid;
     {
-        Spawn spawn(in, out, err, outputs);
+        Spawn spawn(in, input_file, out, err, outputs);
         const int failed = posix_spawn(&pid, path.c_str(), &spawn.actions, &spawn.attributes, argv.data(), environ);
         if (failed) throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
     }
@@ -167,4 +167,16 @@ ChildRun run_child(const std::string& path, const std::vector<std::string>& args
     outcome.peak_kib = usage.ru_maxrss;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;
+}
+
+}  // namespace
+
+ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                   double limit_seconds, Outputs outputs) {
+    return run(path, args, input, nullptr, limit_seconds, outputs);
+}
+
+ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const InputFile& input,
+                   double limit_seconds, Outputs outputs) {
+    return run(path, args, "", &input, limit_seconds, outputs);
 }

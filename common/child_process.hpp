@@ -25,6 +25,14 @@ struct ChildRun {
 // What becomes of the child's standard output and standard error.
 enum class Outputs { captured, discarded };
 
+// A file that the child reads as its standard input, opened by the child
+// itself. A benchmark gives its inputs this way: the peak memory of a child
+// counts from the peak of the process that started it, so the caller must not
+// hold the input.
+struct InputFile {
+    std::string path;
+};
+
 // Runs `path` with `args` and `input` on standard input; a child still running
 // after `limit_seconds`, even one that has closed its outputs, is killed
 // together with any process it started. Discarded outputs go to /dev/null, as
@@ -33,4 +41,6 @@ enum class Outputs { captured, discarded };
 // gets the default. Throws std::runtime_error when the program cannot be
 // started. Safe to call from several threads at once.
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                   double limit_seconds, Outputs outputs = Outputs::captured);
+ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const InputFile& input,
                    double limit_seconds, Outputs outputs = Outputs::captured);
