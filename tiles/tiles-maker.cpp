@@ -145,4 +145,7 @@ int main(int argc, char* argv[]) {
     Grid g = create_grid(n, m);
     place_bridges(g, k);
     write_grid(g);
+    // Said outright: the fuzzing front builds this function under another name,
+    // where falling off the end would return no value.
+    return 0;
 }
