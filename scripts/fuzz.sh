@@ -47,6 +47,11 @@ scripts/setup.sh ci
 CC=afl-clang-fast CXX=afl-clang-fast++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_SANITIZE=ON -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target suite_programs tiles-maker-front >/dev/null
+# The front must end as tiles-maker does, or every campaign run of it is a crash.
+if ! printf 'e\0006\0008\00016' | build-fuzz/bin/tiles-maker-front >/dev/null; then
+  echo "fuzz.sh: tiles-maker-front fails on the arguments e 6 8 16" >&2
+  exit 1
+fi
 echo "fuzz.sh: the instrumented programs are in build-fuzz/bin"
 ((build_only)) && exit 0
 for preset in release sanitize; do
