@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "beams/kit/kit.hpp"
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "family/kit/kit.hpp"
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 
 namespace {
 

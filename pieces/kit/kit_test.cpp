@@ -2,7 +2,7 @@
 // canonical layout, and the agreement rule on outcomes found by program name.
 #include <gtest/gtest.h>
 
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 #include "pieces/kit/kit.hpp"
 
 namespace {
@@ -96,22 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
-// Standard output of each solver that ran, by role.
-struct AgreementRow {
-    std::string name;
-    std::vector<std::pair<Role, std::string>> outs;
-    std::string finding;  // empty when the outcomes agree
-};
-
-void PrintTo(const AgreementRow& row, std::ostream* os) { *os << row.name; }
+using AgreementRow = suite::AgreementRow<Role>;
 
 class PiecesAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 TEST_P(PiecesAgreement, Reports) {
-    const AgreementRow& row = GetParam();
-    std::vector<suite::Outcome> outcomes;
-    for (const auto& [role, out] : row.outs) outcomes.push_back({{out, "", 0}, program(role)});
-    EXPECT_EQ(pieces::kit::record().agree("", outcomes).value_or(""), row.finding);
+    EXPECT_EQ(suite::finding_on(pieces::kit::record(), "", GetParam(), [](Role role) { return program(role); }),
+              GetParam().finding);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 #include "tape/kit/kit.hpp"
 
 namespace {
@@ -89,21 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& info) { return info.param.name; });
 
-// The formatters' outputs on one test, by role; a role left out did not run.
-struct AgreementRow {
-    std::string name;
-    std::vector<std::pair<Role, std::string>> outs;
-    std::string finding;  // empty when the outputs agree
-};
-
-void PrintTo(const AgreementRow& row, std::ostream* os) { *os << row.name; }
+using AgreementRow = suite::AgreementRow<Role>;
 
 class TapeAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 TEST_P(TapeAgreement, Reports) {
-    std::vector<suite::Outcome> outcomes;
-    for (const auto& [role, out] : GetParam().outs) outcomes.push_back({{out, "", 0}, tape::kit::program(role)});
-    EXPECT_EQ(tape::kit::record().agree("7\n+[->+<]\n", outcomes).value_or(""), GetParam().finding);
+    EXPECT_EQ(suite::finding_on(tape::kit::record(), "7\n+[->+<]\n", GetParam(),
+                                [](Role role) { return tape::kit::program(role); }),
+              GetParam().finding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TapeAgreement,

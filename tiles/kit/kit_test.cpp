@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 #include "tiles/kit/kit.hpp"
 #include "tiles/kit/puzzle.hpp"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 #include "tone/kit/kit.hpp"
 
 namespace {

@@ -1,7 +1,7 @@
 // The word validator on exact cases, with any whitespace and in the canonical layout.
 #include <gtest/gtest.h>
 
-#include "kit/validator_table.hpp"
+#include "kit/test_tables.hpp"
 #include "word/kit/kit.hpp"
 
 namespace {

@@ -1,0 +1,58 @@
+#pragma once
+// The tables of every kit's test: the validator's (a test's text and the
+// lines that suite-validate prints for it, with any whitespace and with
+// --strict) and the agreement rule's (the outputs of the programs by role).
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kit/validation.hpp"
+
+namespace suite {
+
+struct ValidatorRow {
+    std::string name;
+    std::string text;
+    std::string any_whitespace;  // what suite-validate prints for it on standard input
+    std::string canonical;       // the same with --strict
+};
+
+inline void PrintTo(const ValidatorRow& row, std::ostream* os) { *os << row.name; }
+
+// A row with the same verdict in both layouts.
+inline ValidatorRow both(std::string name, std::string text, const std::string& line) {
+    return {std::move(name), std::move(text), line, line};
+}
+
+inline void expect_verdicts(const Kit& kit, const ValidatorRow& row) {
+    EXPECT_EQ(verdict_line("-", validate(kit, row.text, Layout::any_whitespace)), row.any_whitespace);
+    EXPECT_EQ(verdict_line("-", validate(kit, row.text, Layout::canonical)), row.canonical);
+}
+
+// The standard output of each program that ran, by role (a role left out did
+// not run), and the agreement rule's finding on them, empty when they agree.
+template <class Role>
+struct AgreementRow {
+    std::string name;
+    std::vector<std::pair<Role, std::string>> outs;
+    std::string finding;
+};
+
+template <class Role>
+void PrintTo(const AgreementRow<Role>& row, std::ostream* os) {
+    *os << row.name;
+}
+
+// The kit's finding on the row's outputs for `input`; `program_of` names the program of a role.
+template <class Role, class ProgramOf>
+std::string finding_on(const Kit& kit, const std::string& input, const AgreementRow<Role>& row, ProgramOf program_of) {
+    std::vector<Outcome> outcomes;
+    for (const auto& [role, out] : row.outs) outcomes.push_back({{out, "", 0}, program_of(role)});
+    return kit.agree(input, outcomes).value_or("");
+}
+
+}  // namespace suite
