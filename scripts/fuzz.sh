@@ -226,7 +226,9 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
     if finishes_on_release "$target" "$hang"; then
       slow_runs=$((slow_runs + 1))
     else
-      keep_finding "$target" hang "$hang" "$findings/$target/hang-$n"
+      local minimised=$out/minimised-hang-$n
+      afl-tmin -q -H -m none -t "$exec_limit" -i "$hang" -o "$minimised" -- $cmd >/dev/null 2>&1 || cp "$hang" "$minimised"
+      keep_finding "$target" hang "$minimised" "$findings/$target/hang-$n"
       count=$((count + 1))
     fi
   done
