@@ -89,7 +89,7 @@ void write_input(const fs::path& bin, const fs::path& path, const bench::Input& 
 // every program timed after it, since a child's count starts from this
 // process's own peak.
 fs::path input_file(const fs::path& bin, const fs::path& cache, const bench::Input& input) {
-    const fs::path path = cache / (input.name + ".txt");
+    fs::path path = cache / (input.name + ".txt");
     if (fs::exists(path)) return path;
     const fs::path partial = path.string() + ".partial";
     std::cout.flush();

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 const std::string text = "2 3\nfirst line\n\nand a last one without newline";
 
 fs::path written_file(const std::string& name) {
-    const fs::path path = fs::path(::testing::TempDir()) / name;
+    fs::path path = fs::path(::testing::TempDir()) / name;
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
