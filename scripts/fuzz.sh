@@ -317,7 +317,7 @@ for target in "${targets[@]}"; do
     "${slow[$target]}"
   total=$((total + found[$target]))
 done
-rmdir "$findings" 2>/dev/null || true
+find "$findings" -depth -type d -empty -delete
 if ((total)); then
   echo "fuzz.sh: $total findings, kept under fuzz-findings/" >&2
   exit 1
