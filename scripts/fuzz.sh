@@ -187,19 +187,14 @@ release_fails_cleanly() {
 }
 
 # Whether a run past the fuzzing time limit is only slow: the Release build
-# finishes it within the long limit, or keeps writing its output at megabytes a
-# second, as the waveform programs do on a range of billions of samples (their
-# README: about 10^7 samples a second).
+# finishes it within the long limit, or writes 30 MiB of output before then, as
+# the waveform programs do on a range of billions of samples (their README:
+# about 10^7 samples a second). A program that has written 30 MiB ends on the
+# closed pipe.
 finishes_on_release() {
-  local target=$1 input=$2 bytes status_file
-  status_file=$(mktemp)
-  bytes=$( { timeout 30 $(command_of "$target" "$release") <"$input" 2>/dev/null; echo $? >"$status_file"; } | wc -c)
-  local status
-  status=$(cat "$status_file")
-  rm -f "$status_file"
-  [[ $status != 124 ]] && return 0
-  ((bytes >= 30 * 1048576)) && return 0
-  timeout "$slow_limit" $(command_of "$target" "$release") <"$input" >/dev/null 2>&1 || (($? != 124))
+  local target=$1 input=$2
+  timeout "$slow_limit" $(command_of "$target" "$release") <"$input" 2>/dev/null | head -c $((30 * 1048576)) >/dev/null
+  ((PIPESTATUS[0] != 124))
 }
 
 examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and sanitizer out-of-memory
@@ -300,14 +295,15 @@ summarise() {
 rm -rf "$findings"
 mkdir -p "$findings"
 running=0
-for target in "${targets[@]}"; do
-  ((examine_only)) && break
-  echo "fuzz.sh: $target for $seconds s"
-  campaign "$target" &
-  running=$((running + 1))
-  if ((running >= jobs)); then wait -n || true; running=$((running - 1)); fi
-done
-wait || true
+if ((!examine_only)); then
+  for target in "${targets[@]}"; do
+    echo "fuzz.sh: $target for $seconds s"
+    campaign "$target" &
+    running=$((running + 1))
+    if ((running >= jobs)); then wait -n || true; running=$((running - 1)); fi
+  done
+  wait || true
+fi
 for target in "${targets[@]}"; do summarise "$target"; done
 
 total=0

@@ -2,8 +2,6 @@
 // suite-stress, sets of files validate, in the canonical layout strictly;
 // validation reports each file and its exit status sums them up.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +9,7 @@
 #include "kit/kits.hpp"
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
+#include "testing/scratch.hpp"
 
 namespace {
 
@@ -19,16 +18,7 @@ using testing_suite::Case;
 using testing_suite::error_line;
 using testing_suite::run_program;
 
-class Scratch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("tools_gen_validate_test_" + std::to_string(getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
-};
+using testing_suite::Scratch;
 
 // Run I of suite-gen is run I of the kit's generator, the writer's output included.
 TEST(SuiteGen, WritesTheTestOfTheRun) {
@@ -105,9 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What suite-validate prints for standard input, files and mistakes, and its status.
 TEST_F(Scratch, ValidateReportsEveryFile) {
-    std::ofstream(root / "good.txt") << "4 bees\n";
-    std::ofstream(root / "loose.txt") << "4\nbees";
-    std::ofstream(root / "bad.txt") << "3 bees\n";
+    testing_suite::write_file(root / "good.txt", "4 bees\n");
+    testing_suite::write_file(root / "loose.txt", "4\nbees");
+    testing_suite::write_file(root / "bad.txt", "3 bees\n");
     const std::string good = (root / "good.txt").string(), loose = (root / "loose.txt").string(),
                       bad = (root / "bad.txt").string(), missing = (root / "missing.txt").string();
     testing_suite::expect_case("suite-validate", {"stdin", "4 bees\n", "-: ok\n", "", 0, {"word"}});

@@ -11,13 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write_file(const fs::path& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary);
-    file << bytes;
-    file.close();
-    if (!file) fail("cannot write " + path.string());
-}
-
 std::string status_text(const suite::Outcome& outcome) {
     if (outcome.timed_out) return "stopped after the time limit";
     if (outcome.too_much_output) return "stopped after too much output";
@@ -25,6 +18,13 @@ std::string status_text(const suite::Outcome& outcome) {
 }
 
 }  // namespace
+
+void write_file(const fs::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file) fail("cannot write " + path.string());
+}
 
 fs::path keep_folder(const std::string& keep, const std::string& name) {
     if (!keep.empty()) return keep;

@@ -1,5 +1,6 @@
 #pragma once
-// Keeps a disagreement: the input and every program's outputs, in a folder.
+// Keeps what a tool writes to files: a test, or a disagreement (the input and
+// every program's outputs) in a folder.
 
 #include <filesystem>
 #include <string>
@@ -7,6 +8,9 @@
 #include "tools/runs.hpp"
 
 namespace tools {
+
+// Writes the bytes as the whole file, or fails with the tool's error line.
+void write_file(const std::filesystem::path& path, const std::string& bytes);
 
 // Where a run is kept: the --keep folder, or a new folder under the current
 // directory named after the run ("stress-beams-1-17", "-2" added when taken).

@@ -3,22 +3,21 @@
 // parallel and serial runs, stored tests, and clean runs of every task's real
 // solvers on generated tests.
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "kit/kits.hpp"
 #include "testing/run_program.hpp"
+#include "testing/scratch.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using testing_suite::Case;
 using testing_suite::error_line;
+using testing_suite::read_file;
 using testing_suite::run_program;
+using testing_suite::write_file;
 
 const std::string usage =
     "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--inputs DIR] [--jobs J] "
@@ -66,37 +65,17 @@ TEST(StressSolvers, AreListedFromTheKit) {
     }
 }
 
-std::string read_file(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 std::string generated_input(const std::string& task, std::uint64_t seed, std::int64_t run) {
     suite::Random random(suite::run_seed(seed, run));
     return suite::kit_named(task)->generate(random, suite::Size::small).input;
 }
 
-// A scratch folder with a bin/ of solvers: links to the real ones, or scripts.
-class FakeBin : public ::testing::Test {
+// The scratch folder with the folder that keeps a disagreement.
+class FakeBin : public testing_suite::Scratch {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("tools_stress_test_" + std::to_string(getpid()));
-        bin = root / "bin", keep = root / "kept";
-        fs::remove_all(root);
-        fs::create_directories(bin);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    void link_real(const std::string& program) {
-        fs::create_symlink(testing_suite::program_path(program), bin / program);
-    }
-    void script(const std::string& program, const std::string& body) {
-        std::ofstream(bin / program) << "#!/bin/sh\n" << body << "\n";
-        fs::permissions(bin / program, fs::perms::owner_all);
+        Scratch::SetUp();
+        keep = root / "kept";
     }
     // family-hashed loses its first answer line: the first test with a set is
     // the first disagreement.
@@ -105,7 +84,7 @@ protected:
         script("family-hashed", "\"" + testing_suite::program_path("family-hashed") + "\" | sed 1d");
     }
 
-    fs::path root, bin, keep;
+    fs::path keep;
 };
 
 // A seed whose first tests have no set, so that the first runs agree; and the run of its first disagreement.

@@ -2,13 +2,13 @@
 // output or a numbered set of files, as they are or in the canonical layout.
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
 #include "kit/validation.hpp"
 #include "tools/command_line.hpp"
+#include "tools/keep.hpp"
 #include "tools/runs.hpp"
 
 namespace {
@@ -72,13 +72,6 @@ std::string file_name(std::int64_t run, std::int64_t last) {
     return std::string(width - digits.size(), '0') + digits + ".txt";
 }
 
-void write_file(const fs::path& path, const std::string& text) {
-    std::ofstream file(path, std::ios::binary);
-    file << text;
-    file.close();
-    if (!file) fail("cannot write " + path.string());
-}
-
 int generate(const tools::CommandLine& line) {
     if (!line.operands().empty())
         usage_error("unexpected argument '" + line.operands()[0] + "'; " + std::string(usage));
@@ -95,7 +88,8 @@ int generate(const tools::CommandLine& line) {
     fs::create_directories(folder, error);
     if (error || !fs::is_directory(folder))
         usage_error("cannot use " + folder.string() + " as the --out folder" + (error ? ": " + error.message() : ""));
-    for (std::int64_t run = first; run <= last; ++run) write_file(folder / file_name(run, last), input_of(line, run));
+    for (std::int64_t run = first; run <= last; ++run)
+        tools::write_file(folder / file_name(run, last), input_of(line, run));
     return 0;
 }
 

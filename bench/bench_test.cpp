@@ -1,0 +1,48 @@
+// suite-bench end to end: an input is made once into the cache and given to
+// every program from there, and a writer that fails ends the run with its
+// error line.
+
+#include <filesystem>
+
+#include "testing/run_program.hpp"
+#include "testing/scratch.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_suite::read_file;
+using testing_suite::Scratch;
+
+TEST_F(Scratch, MakesAnInputOnceAndTimesEachProgramOnIt) {
+    link_real("word-tail");
+    const fs::path cache = root / "cache";
+    const std::vector<std::string> args = {"--bin", bin.string(), "--cache", cache.string(), "--runs", "1", "word"};
+    const auto first = testing_suite::run_program("suite-bench", "", args);
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_NE(first.out.find("\n| word-tail | word-1e6 | 1 | "), std::string::npos) << first.out;
+    EXPECT_EQ(fs::file_size(cache / "word-1e6.txt"), 1000009u);
+    EXPECT_FALSE(fs::exists(cache / "word-1e6.txt.partial"));
+
+    // The cached file is what the program reads from then on.
+    testing_suite::write_file(cache / "word-1e6.txt", "0 \n");
+    const auto again = testing_suite::run_program("suite-bench", "", args);
+    EXPECT_EQ(read_file(cache / "word-1e6.txt"), "0 \n");
+    EXPECT_NE(again.out.find("\n| word-tail | word-1e6 | 1 | "), std::string::npos) << again.out;
+    EXPECT_TRUE(again.out.ends_with("| 1 |\n")) << again.out;  // the exit status of word-tail on "0 "
+}
+
+TEST_F(Scratch, ReportsAWriterThatFails) {
+    script("tiles-tally", "cat >/dev/null");
+    script("tiles-maker", "exit 3");
+    const auto run = testing_suite::run_program(
+        "suite-bench", "", {"--bin", bin.string(), "--cache", (root / "cache").string(), "tiles-maker-40x40"});
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "skipped tiles-layered: not built\nskipped tiles-picture: not built\n"
+              "skipped tiles-augment: not built\n" +
+                  testing_suite::error_line("suite-bench", "tiles-maker failed to make tiles-maker-40x40"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(fs::exists(root / "cache" / "tiles-maker-40x40.txt"));
+}
+
+}  // namespace
