@@ -19,7 +19,7 @@ class BeamAnswers : public ::testing::TestWithParam<Answer> {};
 
 TEST_P(BeamAnswers, AllFourPrintExactly) {
     const Answer& answer = GetParam();
-    for (const beam_grid::kit::Program& solver : beam_grid::kit::programs()) {
+    for (const suite::Program<beam_grid::kit::Role>& solver : beam_grid::kit::roster().programs()) {
         const std::string& program = solver.name;
         SCOPED_TRACE(program);
         const std::string err = answer.error.empty() ? "" : testing_suite::error_line(program, answer.error);

@@ -142,11 +142,11 @@ TEST_P(BeamGrids, AllFourAgree) {
         suite::Random random(suite::run_seed(1000u * rows + columns, draw));
         const std::string input = beam_grid::kit::generate_shaped(random, rows, columns).input;
         SCOPED_TRACE(testing_suite::escaped(input));
-        const std::string& reference = beam_grid::kit::program(Role::walking);
+        const std::string& reference = beam_grid::kit::roster().name_of(Role::walking);
         const auto expected = testing_suite::run_program(reference, input);
         EXPECT_EQ(expected.err, "");
         EXPECT_EQ(expected.status, 0);
-        for (const beam_grid::kit::Program& solver : beam_grid::kit::programs()) {
+        for (const suite::Program<beam_grid::kit::Role>& solver : beam_grid::kit::roster().programs()) {
             if (solver.name == reference) continue;
             const auto run = testing_suite::run_program(solver.name, input);
             EXPECT_EQ(run.out, expected.out) << solver.name;

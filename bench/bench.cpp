@@ -20,7 +20,7 @@
 #include "common/child_process.hpp"
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 #include "tone/kit/kit.hpp"
 
 namespace {
@@ -68,7 +68,7 @@ constexpr double no_limit_seconds = 24 * 3600;
 std::vector<std::string> programs_on(const bench::Input& input) {
     if (input.task != "tone") return suite::kit_named(input.task)->solvers;
     using tone::kit::Form, tone::kit::Rounding;
-    return {tone::kit::program(Form::current, Rounding::nearest), tone::kit::program(Form::legacy, Rounding::nearest)};
+    return {tone::kit::roster().name_of({Form::current, Rounding::nearest}), tone::kit::roster().name_of({Form::legacy, Rounding::nearest})};
 }
 
 void write_input(const fs::path& bin, const fs::path& path, const bench::Input& input) {

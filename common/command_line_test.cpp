@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "common/command_line.hpp"
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 #include "testing/run_program.hpp"
 
 namespace {

@@ -64,7 +64,7 @@ void expect_all_agree(Size size, std::uint64_t seed, int tests) {
         suite::Random random(suite::run_seed(seed, run));
         const suite::Test test = family::kit::generate(random, size);
         const std::string expected = definition(sets_of(test.input));
-        for (const std::string& program : family::kit::names()) {
+        for (const std::string& program : family::kit::roster().names()) {
             if (excluded(test, program)) continue;
             const auto run_result = testing_suite::run_program(program, test.input);
             ASSERT_EQ(run_result.out, expected) << program << " on\n" << testing_suite::escaped(test.input);
@@ -129,7 +129,7 @@ std::string chain(int n, bool rising) {
 }
 
 TEST(FamilyCross, LongestRisingChain) {
-    for (const std::string& program : family::kit::names()) {
+    for (const std::string& program : family::kit::roster().names()) {
         const auto run = testing_suite::run_program(program, chain(family::kit::components_limit, true));
         EXPECT_EQ(run.out, "0\n") << program;
         EXPECT_EQ(run.status, 0) << program;
@@ -138,7 +138,7 @@ TEST(FamilyCross, LongestRisingChain) {
 
 // The container solvers would copy sets about n * n / 2 times here.
 TEST(FamilyCross, LongestFallingChain) {
-    for (const std::string& program : family::kit::names(family::kit::Pair::counting)) {
+    for (const std::string& program : family::kit::roster().names_with(family::kit::roles_of(family::kit::Pair::counting))) {
         const auto run = testing_suite::run_program(program, chain(family::kit::components_limit, false));
         EXPECT_EQ(run.out, "1014\n") << program;
         EXPECT_EQ(run.status, 0) << program;

@@ -15,15 +15,15 @@ namespace {
 using family::kit::Pair;
 using family::kit::Role;
 
-const std::vector<std::string> all = family::kit::names();
-const std::vector<std::string> counting = family::kit::names(Pair::counting);
-const std::vector<std::string> containers = family::kit::names(Pair::containers);
+const std::vector<std::string> all = family::kit::roster().names();
+const std::vector<std::string> counting = family::kit::roster().names_with(family::kit::roles_of(Pair::counting));
+const std::vector<std::string> containers = family::kit::roster().names_with(family::kit::roles_of(Pair::containers));
 
-std::vector<std::string> only(Role role) { return {family::kit::program(role)}; }
+std::vector<std::string> only(Role role) { return {family::kit::roster().name_of(role)}; }
 
 std::vector<std::string> all_but(Role role) {
     std::vector<std::string> others = all;
-    others.erase(std::find(others.begin(), others.end(), family::kit::program(role)));
+    others.erase(std::find(others.begin(), others.end(), family::kit::roster().name_of(role)));
     return others;
 }
 

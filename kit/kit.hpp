@@ -3,9 +3,10 @@
 // seeded generator of tests in three size classes, the rule by which the
 // solvers' outcomes on one test agree, and a validator that walks one test.
 
-#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,37 +43,36 @@ struct Outcome : ChildRun {
 // A disagreement is described in one phrase that names the solvers at odds.
 using Disagreement = std::optional<std::string>;
 
+// An input that suite-bench times programs on: a worst case within the task's
+// limits, or a typical case. Its file in the bench's cache is NAME.txt, made
+// once, so its bytes must never change under the same name.
+struct Benchmark {
+    std::string name;
+    std::string stresses;                               // what it stresses, in a phrase
+    std::function<void(std::ostream&)> write = {};      // writes the input, or
+    std::optional<Command> writer = std::nullopt;       // the command that writes it
+    std::vector<std::string> programs = {};             // those timed on it; every solver when empty
+};
+
+// A kit is filled by name: designated initializers, in this order.
 struct Kit {
     std::string_view task;
     // Every program that reads a test, in the order the tools run them.
     std::vector<std::string> solvers;
     // The programs that tests name as their writer.
-    std::vector<std::string> writers;
+    std::vector<std::string> writers = {};
     // Run `run` of a campaign draws its test from Random(run_seed(seed, run)).
-    Test (*generate)(Random& random, Size size);
+    Test (*generate)(Random& random, Size size) = nullptr;
     // Judges the outcomes of the solvers that ran (all but a test's excluded
     // ones), found by name: their order is not the rule's concern.
-    Disagreement (*agree)(const std::string& input, const std::vector<Outcome>& outcomes);
+    Disagreement (*agree)(const std::string& input, const std::vector<Outcome>& outcomes) = nullptr;
     // Walks one test through the reader, which checks each token against the
     // task's constraints (see kit/reader.hpp).
-    void (*read_test)(Reader& reader);
+    void (*read_test)(Reader& reader) = nullptr;
     // The worked examples of the task's README, in the canonical layout.
-    std::vector<std::string> examples;
+    std::vector<std::string> examples = {};
+    std::vector<Benchmark> benchmarks = {};
 };
-
-// The name of the first program in `programs` that `is_wanted`, and the names
-// of them all: each kit keeps its programs with roles of its own.
-template <class Program, class Wanted>
-const std::string& name_where(const std::vector<Program>& programs, Wanted is_wanted) {
-    return std::find_if(programs.begin(), programs.end(), is_wanted)->name;
-}
-
-template <class Program>
-std::vector<std::string> names_of(const std::vector<Program>& programs) {
-    std::vector<std::string> names;
-    for (const Program& program : programs) names.push_back(program.name);
-    return names;
-}
 
 // The outcome of `program`, or nullptr when it did not run.
 const Outcome* outcome_of(const std::vector<Outcome>& outcomes, std::string_view program);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/roster.hpp"
 #include "kit/validation.hpp"
 
 namespace suite {
@@ -47,11 +48,12 @@ void PrintTo(const AgreementRow<Role>& row, std::ostream* os) {
     *os << row.name;
 }
 
-// The kit's finding on the row's outputs for `input`; `program_of` names the program of a role.
-template <class Role, class ProgramOf>
-std::string finding_on(const Kit& kit, const std::string& input, const AgreementRow<Role>& row, ProgramOf program_of) {
+// The kit's finding on the row's outputs for `input`.
+template <class Role>
+std::string finding_on(const Kit& kit, const std::string& input, const AgreementRow<Role>& row,
+                       const Roster<Role>& roster) {
     std::vector<Outcome> outcomes;
-    for (const auto& [role, out] : row.outs) outcomes.push_back({{out, "", 0}, program_of(role)});
+    for (const auto& [role, out] : row.outs) outcomes.push_back({{out, "", 0}, roster.name_of(role)});
     return kit.agree(input, outcomes).value_or("");
 }
 

@@ -107,7 +107,7 @@ void expect_solvers_agree_with_direct_count(const suite::Test& test) {
     const Task task = parsed(test.input);
     std::string answers;
     for (const Piece& p : task.pieces) answers += std::to_string(direct_count(task.board, p)) + "\n";
-    for (const auto& solver : pieces::kit::programs()) {
+    for (const auto& solver : pieces::kit::roster().programs()) {
         const auto run = testing_suite::run_program(solver.name, test.input);
         EXPECT_EQ(run.status, 0) << solver.name;
         EXPECT_EQ(run.err, "") << solver.name;

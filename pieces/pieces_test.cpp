@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     DigitsOnly, PiecesTable,
-    ::testing::Combine(::testing::Values(pieces::kit::program(Role::code_table)),
+    ::testing::Combine(::testing::Values(pieces::kit::roster().name_of(Role::code_table)),
                        ::testing::ValuesIn(std::vector<Case>{
                            Case{"board_digit_beyond_3", "1 2\n14\n0\n", "",
                                 "cell '4' at row 1, column 2 of the board is not between '0' and '3'", 1},
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     AnyCharacter, PiecesTable,
-    ::testing::Combine(::testing::Values(pieces::kit::program(Role::direct_matching)),
+    ::testing::Combine(::testing::Values(pieces::kit::roster().name_of(Role::direct_matching)),
                        ::testing::ValuesIn(std::vector<Case>{
                            Case{"letters", "2 2\nab\nba\n3\nab0000000\na00000000\n0000000a5\n", "4\n2\n0\n"},
                            Case{"high_bytes",

@@ -16,7 +16,7 @@ using testing_suite::Case;
 
 namespace {
 
-const std::string& maker() { return tiles::kit::program(tiles::kit::Role::generator); }
+const std::string& maker() { return tiles::kit::roster().name_of(tiles::kit::Role::generator); }
 
 std::string test_name(std::string text) {
     for (char& ch : text)

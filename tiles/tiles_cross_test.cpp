@@ -143,7 +143,7 @@ const std::vector<Role> solver_roles = {Role::layered, Role::picture, Role::augm
 struct Runs {
     std::vector<suite::Outcome> outcomes;
 
-    const suite::Outcome& of(Role role) const { return *suite::outcome_of(outcomes, tiles::kit::program(role)); }
+    const suite::Outcome& of(Role role) const { return *suite::outcome_of(outcomes, tiles::kit::roster().name_of(role)); }
     bool yes(Role role) const { return of(role).out == "YES\n"; }
 };
 
@@ -152,7 +152,7 @@ struct Runs {
 Runs run_all(const std::string& text) {
     Runs runs;
     for (Role role : solver_roles) {
-        const std::string& program = tiles::kit::program(role);
+        const std::string& program = tiles::kit::roster().name_of(role);
         const testing_suite::Run run = testing_suite::run_program(program, text);
         EXPECT_EQ(run.status, 0) << program << "\n" << text;
         runs.outcomes.push_back({run, program});
@@ -220,13 +220,13 @@ std::string checkerboard(int size) {
 TEST(TileCross, CheckerboardsAsWordForWordSearch) {
     for (int size = 1; size <= 7; ++size) {
         const std::string text = checkerboard(size);
-        expect_as_plain(text, testing_suite::run_program(tiles::kit::program(Role::layered), text));
+        expect_as_plain(text, testing_suite::run_program(tiles::kit::roster().name_of(Role::layered), text));
     }
 }
 
 TEST(TileCross, FullCheckerboardIsSolved) {
     const Runs runs = run_all(checkerboard(40));
-    for (Role role : solver_roles) EXPECT_TRUE(runs.yes(role)) << tiles::kit::program(role);
+    for (Role role : solver_roles) EXPECT_TRUE(runs.yes(role)) << tiles::kit::roster().name_of(role);
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ struct Example {
 
 void PrintTo(const Example& e, std::ostream* os) { *os << e.program << ' ' << e.c.name; }
 
-const std::vector<std::string> drawing = tiles::kit::programs_with({Role::layered, Role::picture});
-const std::vector<std::string> matching = tiles::kit::programs_with({Role::layered, Role::picture, Role::augment});
-const std::vector<std::string> silent = tiles::kit::programs_with({Role::augment, Role::screen});
+const std::vector<std::string> drawing = tiles::kit::roster().names_with({Role::layered, Role::picture});
+const std::vector<std::string> matching = tiles::kit::roster().names_with({Role::layered, Role::picture, Role::augment});
+const std::vector<std::string> silent = tiles::kit::roster().names_with({Role::augment, Role::screen});
 const std::vector<std::string> all =
-    tiles::kit::programs_with({Role::layered, Role::picture, Role::augment, Role::screen});
+    tiles::kit::roster().names_with({Role::layered, Role::picture, Role::augment, Role::screen});
 
 // Picture lines, each ended by a line end.
 std::string lines(const std::vector<std::string>& texts) {
@@ -90,23 +90,23 @@ std::vector<Example> table() {
 
     // Both pictures are valid; the two matchings differ.
     const std::string crossed = "2 2\n2a1b\n2b1a\n";
-    on({tiles::kit::program(Role::layered)},
+    on({tiles::kit::roster().name_of(Role::layered)},
        {"matchings_differ", crossed, "YES\n", lines({"      ", " 2--1 ", " |    ", " |    ", " 2--1 ", "      "})});
-    on({tiles::kit::program(Role::picture)},
+    on({tiles::kit::roster().name_of(Role::picture)},
        {"matchings_differ", crossed, "YES\n", lines({"      ", " 2  1 ", " #  | ", " #  | ", " 2  1 ", "      "})});
     on(silent, {"matchings_differ", crossed, "YES\n"});
     // Tiles written with 0 bind only tiles-augment.
     const std::string zeros = "2 2\n0a1b\n1a0b\n";
     on(drawing,
        {"zero_tiles_skipped", zeros, "YES\n", lines({"      ", "   -1 ", "      ", "      ", " 1-   ", "      "})});
-    on({tiles::kit::program(Role::augment)}, {"zero_tiles_skipped", zeros, "NO\n"});
-    on({tiles::kit::program(Role::screen)}, {"zero_tiles_skipped", zeros, "YES\n"});
+    on({tiles::kit::roster().name_of(Role::augment)}, {"zero_tiles_skipped", zeros, "NO\n"});
+    on({tiles::kit::roster().name_of(Role::screen)}, {"zero_tiles_skipped", zeros, "YES\n"});
     // The 2b tile's only link is to a 1a tile: the screen cannot see it.
     const std::string screen_misses = "2 2\n1a2a\n2b1b\n";
     on(drawing,
        {"screen_misses", screen_misses, "NO\n", lines({"      ", " 1  2 ", " #  # ", " #  # ", " 2  1 ", "      "})});
-    on({tiles::kit::program(Role::augment)}, {"screen_misses", screen_misses, "NO\n"});
-    on({tiles::kit::program(Role::screen)}, {"screen_misses", screen_misses, "YES\n"});
+    on({tiles::kit::roster().name_of(Role::augment)}, {"screen_misses", screen_misses, "NO\n"});
+    on({tiles::kit::roster().name_of(Role::screen)}, {"screen_misses", screen_misses, "YES\n"});
 
     error(all, "no_sizes", "", "expected the row count and the column count");
     error(all, "sizes_not_numbers", "two 2\n1a1b\n", "expected the row count and the column count");
@@ -120,11 +120,11 @@ std::vector<Example> table() {
     // The matching solvers' tables hold 40 by 40 cells; the screen has none.
     error(matching, "rows_above_tables", "41 1\n", "row count 41 is above 40");
     error(matching, "columns_above_tables", "1 41\n", "column count 41 is above 40");
-    on({tiles::kit::program(Role::screen)}, {"rows_above_tables", "41 1\n", "YES\n"});
-    on({tiles::kit::program(Role::screen)},
+    on({tiles::kit::roster().name_of(Role::screen)}, {"rows_above_tables", "41 1\n", "YES\n"});
+    on({tiles::kit::roster().name_of(Role::screen)},
        {"columns_above_tables", "1 41\n1a" + std::string(78, '.') + "1b\n", "YES\n"});
-    on({tiles::kit::program(Role::screen)}, {"huge_grid_short_input", "1000000000 2000000000\n1a1b\n", "YES\n"});
-    on({tiles::kit::program(Role::screen)}, {"huge_grid_number_too_big", "2000000000 2000000000\n3a3b\n", "NO\n"});
+    on({tiles::kit::roster().name_of(Role::screen)}, {"huge_grid_short_input", "1000000000 2000000000\n1a1b\n", "YES\n"});
+    on({tiles::kit::roster().name_of(Role::screen)}, {"huge_grid_number_too_big", "2000000000 2000000000\n3a3b\n", "NO\n"});
     return t;
 }
 

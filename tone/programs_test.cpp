@@ -62,7 +62,7 @@ std::vector<ProgramCase> cases(const std::vector<Row>& rows) {
     for (const Row& row : rows)
         for (Form form : row.forms)
             for (Rounding rounding : row.roundings) {
-                const std::string& program = tone::kit::program(form, rounding);
+                const std::string& program = tone::kit::roster().name_of({form, rounding});
                 const std::string err = row.error.empty() ? "" : testing_suite::error_line(program, row.error);
                 all.push_back({program, Case{case_name(row.name, program), row.input + "\n", as_lines(row.samples), err,
                                              row.status}});

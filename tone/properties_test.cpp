@@ -29,7 +29,7 @@ std::size_t lines_of(const std::string& input) {
 // Every program the test does not leave out, run on its input.
 std::vector<suite::Outcome> run_all(const suite::Test& test) {
     std::vector<suite::Outcome> outcomes;
-    for (const tone::kit::Program& p : tone::kit::programs())
+    for (const suite::Program<tone::kit::Role>& p : tone::kit::roster().programs())
         if (std::find(test.excluded.begin(), test.excluded.end(), p.name) == test.excluded.end())
             outcomes.push_back({testing_suite::run_program(p.name, test.input), p.name});
     return outcomes;
@@ -49,7 +49,7 @@ std::vector<long> samples_of(const suite::Outcome& outcome, std::size_t lines) {
 // Checks one form whose four programs ran.
 void check_roundings_agree(const std::vector<suite::Outcome>& outcomes, Form form, std::size_t lines) {
     auto samples = [&](Rounding rounding) {
-        return samples_of(*suite::outcome_of(outcomes, tone::kit::program(form, rounding)), lines);
+        return samples_of(*suite::outcome_of(outcomes, tone::kit::roster().name_of({form, rounding})), lines);
     };
     const auto nearest = samples(Rounding::nearest);
     const auto down = samples(Rounding::down);
@@ -75,7 +75,7 @@ TEST(tone_roundings, AgreeOnGeneratedTests) {
         const std::vector<suite::Outcome> outcomes = run_all(test);
         const std::size_t lines = lines_of(test.input);
         for (Form form : {Form::current, Form::legacy})
-            if (suite::outcome_of(outcomes, tone::kit::program(form, Rounding::nearest))) {
+            if (suite::outcome_of(outcomes, tone::kit::roster().name_of({form, Rounding::nearest}))) {
                 check_roundings_agree(outcomes, form, lines);
                 ++tests_of_form[static_cast<int>(form)];
             }

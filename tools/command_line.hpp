@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 
 namespace tools {
 

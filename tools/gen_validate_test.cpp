@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
 #include "testing/scratch.hpp"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <regex>
 
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 #include "testing/run_program.hpp"
 #include "testing/scratch.hpp"
 

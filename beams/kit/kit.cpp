@@ -1,25 +1,27 @@
-// The beam grid kit's program list and record.
+// The beam grid kit's roster and record.
 #include "beams/kit/kit.hpp"
 
 namespace beam_grid::kit {
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> list = {
+const suite::Roster<Role>& roster() {
+    static const suite::Roster<Role> all = {
         {"beams-descent", Role::walking},
         {"beams-descent-guards", Role::lists},
         {"beams-descent-matrix", Role::bit_sets},
         {"beams-loop", Role::bottom_up},
     };
-    return list;
-}
-
-const std::string& program(Role role) {
-    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
+    return all;
 }
 
 const suite::Kit& record() {
-    static const suite::Kit kit{"beams",   suite::names_of(programs()), {}, generate, suite::identical_outputs,
-                                read_test, {"1 2\n2 3\n1 2\n"}};
+    static const suite::Kit kit{
+        .task = "beams",
+        .solvers = roster().names(),
+        .generate = generate,
+        .agree = suite::identical_outputs,
+        .read_test = read_test,
+        .examples = {"1 2\n2 3\n1 2\n"},
+    };
     return kit;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace beam_grid::kit {
 
@@ -17,14 +18,8 @@ enum class Role {
     bottom_up,  // no recursion: the memo filled from the largest visited sets down
 };
 
-struct Program {
-    std::string name;
-    Role role;
-};
-
 // Every solver, in the order the tools run them.
-const std::vector<Program>& programs();
-const std::string& program(Role role);
+const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
 

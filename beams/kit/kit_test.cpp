@@ -98,7 +98,7 @@ class BeamsAgreement : public ::testing::TestWithParam<Agreement> {};
 
 TEST_P(BeamsAgreement, Reports) {
     std::vector<suite::Outcome> outcomes;
-    for (const auto& [role, out] : GetParam().outs) outcomes.push_back({{out, "", 0}, beam_grid::kit::program(role)});
+    for (const auto& [role, out] : GetParam().outs) outcomes.push_back({{out, "", 0}, beam_grid::kit::roster().name_of(role)});
     EXPECT_EQ(beam_grid::kit::record().agree("", outcomes).value_or(""), GetParam().finding);
 }
 

@@ -99,7 +99,7 @@ suite::Test generate(suite::Random& random, suite::Size size) {
         text += spacing.gap(random, "\n");
     }
     suite::Test test{text, {}, {}};
-    if (n > components_limit) test.excluded.push_back(program(Role::components));
+    if (n > components_limit) test.excluded.push_back(roster().name_of(Role::components));
     return test;
 }
 

@@ -3,37 +3,31 @@
 
 namespace family::kit {
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = {
-        {"family-matrix", Role::matrix, Pair::counting},
-        {"family-components", Role::components, Pair::counting},
-        {"family-ordered", Role::ordered, Pair::containers},
-        {"family-hashed", Role::hashed, Pair::containers},
+const suite::Roster<Role>& roster() {
+    static const suite::Roster<Role> all = {
+        {"family-matrix", Role::matrix},
+        {"family-components", Role::components},
+        {"family-ordered", Role::ordered},
+        {"family-hashed", Role::hashed},
     };
     return all;
 }
 
-const std::string& program(Role role) {
-    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
-}
-
-std::vector<std::string> names() { return suite::names_of(programs()); }
-
-std::vector<std::string> names(Pair pair) {
-    std::vector<std::string> of_pair;
-    for (const Program& p : programs())
-        if (p.pair == pair) of_pair.push_back(p.name);
-    return of_pair;
+const std::vector<Role>& roles_of(Pair pair) {
+    static const std::vector<Role> counting = {Role::matrix, Role::components};
+    static const std::vector<Role> containers = {Role::ordered, Role::hashed};
+    return pair == Pair::counting ? counting : containers;
 }
 
 const suite::Kit& record() {
-    static const suite::Kit kit{"family",
-                                names(),
-                                {},
-                                generate,
-                                suite::identical_outputs,
-                                read_test,
-                                {"4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n", "3 2\n2 1 2\n0\n0\n"}};
+    static const suite::Kit kit{
+        .task = "family",
+        .solvers = roster().names(),
+        .generate = generate,
+        .agree = suite::identical_outputs,
+        .read_test = read_test,
+        .examples = {"4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n", "3 2\n2 1 2\n0\n0\n"},
+    };
     return kit;
 }
 

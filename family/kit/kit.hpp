@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace family::kit {
 
@@ -18,18 +19,10 @@ enum class Role { matrix, components, ordered, hashed };
 // any 32-bit member. The two pairs part only outside the task's constraints.
 enum class Pair { counting, containers };
 
-struct Program {
-    std::string name;
-    Role role;
-    Pair pair;
-};
-
 // Every solver, in the order the tools run them.
-const std::vector<Program>& programs();
-const std::string& program(Role role);
-// The names of every solver, or of one pair's, in that order.
-std::vector<std::string> names();
-std::vector<std::string> names(Pair pair);
+const suite::Roster<Role>& roster();
+// The roles of each pair.
+const std::vector<Role>& roles_of(Pair pair);
 
 // The most sets family-components takes: its graph has room for no more.
 inline constexpr int components_limit = 1015;

@@ -38,7 +38,7 @@ void read_test(suite::Reader& in) {
     const std::int64_t m = in.integer_in("m", 0, INT32_MAX);
     in.line_end();
     if (n > components_limit)
-        in.refused_by({program(Role::components)},
+        in.refused_by({roster().name_of(Role::components)},
                       std::to_string(n) + " sets, above its limit of " + std::to_string(components_limit));
     std::unordered_set<std::int64_t> members;
     for (std::int64_t i = 0; i < n; ++i) read_set(in, i, m, members);

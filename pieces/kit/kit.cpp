@@ -3,27 +3,24 @@
 
 namespace pieces::kit {
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = {
+const suite::Roster<Role>& roster() {
+    static const suite::Roster<Role> all = {
         {"pieces-marks", Role::code_table},
         {"pieces-memo", Role::direct_matching},
     };
     return all;
 }
 
-const std::string& program(Role role) {
-    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
-}
-
 const suite::Kit& record() {
-    // The README's example, each piece on three lines.
-    static const suite::Kit kit{"pieces",
-                                suite::names_of(programs()),
-                                {},
-                                generate,
-                                suite::identical_outputs,
-                                read_test,
-                                {"2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n"}};
+    static const suite::Kit kit{
+        .task = "pieces",
+        .solvers = roster().names(),
+        .generate = generate,
+        .agree = suite::identical_outputs,
+        .read_test = read_test,
+        // The README's example, each piece on three lines.
+        .examples = {"2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n"},
+    };
     return kit;
 }
 

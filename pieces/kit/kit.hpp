@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace pieces::kit {
 
@@ -13,14 +14,8 @@ namespace pieces::kit {
 // task; direct matching compares any characters as they stand.
 enum class Role { code_table, direct_matching };
 
-struct Program {
-    std::string name;
-    Role role;
-};
-
 // Every solver of the task, in the order the tools run them.
-const std::vector<Program>& programs();
-const std::string& program(Role role);
+const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-using pieces::kit::program;
 using pieces::kit::Role;
 
 using Row = suite::ValidatorRow;
@@ -101,7 +100,7 @@ using AgreementRow = suite::AgreementRow<Role>;
 class PiecesAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 TEST_P(PiecesAgreement, Reports) {
-    EXPECT_EQ(suite::finding_on(pieces::kit::record(), "", GetParam(), [](Role role) { return program(role); }),
+    EXPECT_EQ(suite::finding_on(pieces::kit::record(), "", GetParam(), pieces::kit::roster()),
               GetParam().finding);
 }
 

@@ -6,13 +6,9 @@
 
 namespace tape::kit {
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> list = {{"tape-fast", Role::untied}, {"tape-synced", Role::synced}};
-    return list;
-}
-
-const std::string& program(Role role) {
-    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
+const suite::Roster<Role>& roster() {
+    static const suite::Roster<Role> all = {{"tape-fast", Role::untied}, {"tape-synced", Role::synced}};
+    return all;
 }
 
 bool is_command(char c) { return std::string_view("+,-.<>[]").find(c) != std::string_view::npos; }
@@ -28,13 +24,14 @@ Parts parts_of(const std::string& input) {
 const suite::Kit& record() {
     // The worked examples of the task's README: a pair without text, a pair
     // spread out, and a line ended by "\r\n" whose carriage return is text.
-    static const suite::Kit kit{"tape",
-                                suite::names_of(programs()),
-                                {},
-                                generate,
-                                suite::identical_outputs,
-                                read_test,
-                                {"7\n+[->+<]\n", "8\n+[-x>+<]\n", "4\n+++\r\n"}};
+    static const suite::Kit kit{
+        .task = "tape",
+        .solvers = roster().names(),
+        .generate = generate,
+        .agree = suite::identical_outputs,
+        .read_test = read_test,
+        .examples = {"7\n+[->+<]\n", "8\n+[-x>+<]\n", "4\n+++\r\n"},
+    };
     return kit;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace tape::kit {
 
@@ -14,14 +15,8 @@ namespace tape::kit {
 // standard streams before reading.
 enum class Role { untied, synced };
 
-struct Program {
-    std::string name;
-    Role role;
-};
-
 // Both formatters, in the order the tools run them.
-const std::vector<Program>& programs();
-const std::string& program(Role role);
+const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
 

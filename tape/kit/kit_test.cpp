@@ -94,8 +94,7 @@ using AgreementRow = suite::AgreementRow<Role>;
 class TapeAgreement : public ::testing::TestWithParam<AgreementRow> {};
 
 TEST_P(TapeAgreement, Reports) {
-    EXPECT_EQ(suite::finding_on(tape::kit::record(), "7\n+[->+<]\n", GetParam(),
-                                [](Role role) { return tape::kit::program(role); }),
+    EXPECT_EQ(suite::finding_on(tape::kit::record(), "7\n+[->+<]\n", GetParam(), tape::kit::roster()),
               GetParam().finding);
 }
 

@@ -24,7 +24,7 @@ struct Verdicts {
 // error stream where there should be none.
 suite::Disagreement read_verdicts(const std::vector<suite::Outcome>& outcomes, Verdicts& verdicts) {
     for (Role role : solvers) {
-        const suite::Outcome* outcome = suite::outcome_of(outcomes, program(role));
+        const suite::Outcome* outcome = suite::outcome_of(outcomes, roster().name_of(role));
         if (!outcome) continue;
         if (outcome->out != "YES\n" && outcome->out != "NO\n") return outcome->program + " prints no verdict";
         verdicts.of[static_cast<std::size_t>(role)] = outcome->out == "YES\n";
@@ -42,7 +42,7 @@ suite::Disagreement compare_verdicts(const Puzzle& puzzle, const Verdicts& yes) 
         std::optional<bool> first;
         for (Role role : matching) {
             if (!yes[role]) continue;
-            ran.push_back(program(role));
+            ran.push_back(roster().name_of(role));
             if (first && *first != *yes[role]) differ = true;
             if (!first) first = yes[role];
         }
@@ -51,10 +51,10 @@ suite::Disagreement compare_verdicts(const Puzzle& puzzle, const Verdicts& yes) 
     // An exact YES means a perfect matching, which every maximum matching then is.
     for (Role role : {Role::layered, Role::picture})
         if (yes[Role::augment].value_or(false) && yes[role] == false)
-            return program(role) + " answers NO where " + program(Role::augment) + " answers YES";
+            return roster().name_of(role) + " answers NO where " + roster().name_of(Role::augment) + " answers YES";
     for (Role role : matching)
         if (yes[role].value_or(false) && yes[Role::screen] == false)
-            return program(Role::screen) + " answers NO where " + program(role) + " answers YES";
+            return roster().name_of(Role::screen) + " answers NO where " + roster().name_of(role) + " answers YES";
     return std::nullopt;
 }
 
@@ -62,11 +62,11 @@ suite::Disagreement compare_verdicts(const Puzzle& puzzle, const Verdicts& yes) 
 
 suite::Disagreement agree(const std::string& input, const std::vector<suite::Outcome>& outcomes) {
     const auto puzzle = parse_puzzle(input);
-    if (!puzzle) return program(Role::generator) + " writes an instance outside the limits";
+    if (!puzzle) return roster().name_of(Role::generator) + " writes an instance outside the limits";
     Verdicts yes;
     if (auto fault = read_verdicts(outcomes, yes)) return fault;
     for (Role role : solvers) {
-        const suite::Outcome* outcome = suite::outcome_of(outcomes, program(role));
+        const suite::Outcome* outcome = suite::outcome_of(outcomes, roster().name_of(role));
         if (!draws(role) || !outcome) continue;
         if (auto fault = error_stream_fault(*puzzle, outcome->err, *yes[role])) return outcome->program + " " + *fault;
     }

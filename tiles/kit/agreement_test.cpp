@@ -32,7 +32,7 @@ std::vector<suite::Outcome> outcomes_of(const Row& row) {
     for (std::size_t k = 0; k < solver_roles.size(); ++k) {
         if (std::find(row.absent.begin(), row.absent.end(), solver_roles[k]) != row.absent.end()) continue;
         outcomes.push_back(
-            {{row.outs[k], k < row.errs.size() ? row.errs[k] : "", 0}, tiles::kit::program(solver_roles[k])});
+            {{row.outs[k], k < row.errs.size() ? row.errs[k] : "", 0}, tiles::kit::roster().name_of(solver_roles[k])});
     }
     return outcomes;
 }

@@ -22,7 +22,7 @@ suite::Test maker_test(suite::Random& random, int n, int m) {
     for (auto k = random.between(1, 8); k > 0; --k) word += static_cast<char>('a' + random.between(0, 25));
     const int k = random.chance(10) ? 0 : static_cast<int>(random.between(0, safe_bridges(n, m)));
     return {"",
-            suite::Command{program(Role::generator), {word, std::to_string(n), std::to_string(m), std::to_string(k)}}};
+            suite::Command{roster().name_of(Role::generator), {word, std::to_string(n), std::to_string(m), std::to_string(k)}}};
 }
 
 // Tiles with their letters at random and bridges laid on the links at random, the

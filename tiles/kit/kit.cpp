@@ -7,23 +7,12 @@
 
 namespace tiles::kit {
 
-const std::vector<Program>& programs() {
-    static const std::vector<Program> all = {
+const suite::Roster<Role>& roster() {
+    static const suite::Roster<Role> all = {
         {"tiles-layered", Role::layered}, {"tiles-picture", Role::picture}, {"tiles-augment", Role::augment},
         {"tiles-tally", Role::screen},    {"tiles-maker", Role::generator},
     };
     return all;
-}
-
-const std::string& program(Role role) {
-    return suite::name_where(programs(), [&](const Program& p) { return p.role == role; });
-}
-
-std::vector<std::string> programs_with(const std::vector<Role>& roles) {
-    std::vector<std::string> names;
-    for (const Program& p : programs())
-        if (std::find(roles.begin(), roles.end(), p.role) != roles.end()) names.push_back(p.name);
-    return names;
 }
 
 // The README's instance of tiles-maker abc 6 8 14.
@@ -32,13 +21,13 @@ constexpr const char* six_by_eight =
 
 const suite::Kit& record() {
     static const suite::Kit kit{
-        "tiles",
-        programs_with({Role::layered, Role::picture, Role::augment, Role::screen}),
-        {program(Role::generator)},
-        generate,
-        agree,
-        read_test,
-        {
+        .task = "tiles",
+        .solvers = roster().names_with({Role::layered, Role::picture, Role::augment, Role::screen}),
+        .writers = {roster().name_of(Role::generator)},
+        .generate = generate,
+        .agree = agree,
+        .read_test = read_test,
+        .examples = {
             "2 3\n2a..1b\n1b....\n",
             "2 2\n2a1b\n2b1a\n",
             "2 2\n1a2a\n2b1b\n",

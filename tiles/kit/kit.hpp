@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace tiles::kit {
 
@@ -15,16 +16,8 @@ namespace tiles::kit {
 // of random instances.
 enum class Role { layered, picture, augment, screen, generator };
 
-struct Program {
-    std::string name;
-    Role role;
-};
-
 // Every program of the task, the solvers first, in the order the tools run them.
-const std::vector<Program>& programs();
-const std::string& program(Role role);
-// The names of the programs with the given roles, in the order of programs().
-std::vector<std::string> programs_with(const std::vector<Role>& roles);
+const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
 

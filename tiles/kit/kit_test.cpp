@@ -14,17 +14,6 @@ namespace {
 using suite::Layout;
 using tiles::kit::Role;
 
-TEST(TilePrograms, LookedUpByRole) {
-    EXPECT_EQ(tiles::kit::program(Role::layered), "tiles-layered");
-    EXPECT_EQ(tiles::kit::program(Role::picture), "tiles-picture");
-    EXPECT_EQ(tiles::kit::program(Role::augment), "tiles-augment");
-    EXPECT_EQ(tiles::kit::program(Role::screen), "tiles-tally");
-    EXPECT_EQ(tiles::kit::program(Role::generator), "tiles-maker");
-    // Listed in the order of programs(), whatever the order asked.
-    EXPECT_EQ(tiles::kit::programs_with({Role::screen, Role::layered}),
-              (std::vector<std::string>{"tiles-layered", "tiles-tally"}));
-}
-
 TEST(TilePrograms, RecordNamesSolversAndWriter) {
     const suite::Kit& kit = tiles::kit::record();
     EXPECT_EQ(kit.task, "tiles");
@@ -120,7 +109,7 @@ TEST(TileGenerator, MixInstancesTheRulesTellApart) {
         suite::Random random(suite::run_seed(3, run));
         const suite::Test test = tiles::kit::generate(random, suite::Size::small);
         if (test.writer) {
-            EXPECT_EQ(test.writer->program, tiles::kit::program(Role::generator));
+            EXPECT_EQ(test.writer->program, tiles::kit::roster().name_of(Role::generator));
             ++maker;
             continue;
         }

@@ -25,7 +25,7 @@ void expect_valid_instance(const std::string& text) {
     EXPECT_EQ(suite::canonical(kit, text), text);
 }
 
-const std::string& maker() { return tiles::kit::program(tiles::kit::Role::generator); }
+const std::string& maker() { return tiles::kit::roster().name_of(tiles::kit::Role::generator); }
 
 // The output of a run that must succeed.
 std::string written_by(const std::vector<std::string>& args) {

@@ -32,13 +32,13 @@ Samples read_samples(const std::string& out) {
 
 // The samples of the programs that ran, in program order.
 struct Ran {
-    const Program* program;
+    const suite::Program<Role>* program;
     Samples samples;
 };
 
 const Samples* samples_of(const std::vector<Ran>& ran, Form form, Rounding rounding) {
     for (const Ran& r : ran)
-        if (r.program->form == form && r.program->rounding == rounding) return &r.samples;
+        if (r.program->role == Role{form, rounding}) return &r.samples;
     return nullptr;
 }
 
@@ -47,7 +47,7 @@ suite::Disagreement form_agreement(Form form, const Samples& nearest, const Samp
                                    const Samples& zero) {
     auto names = [&](std::initializer_list<Rounding> roundings) {
         std::vector<std::string> list;
-        for (Rounding r : roundings) list.push_back(program(form, r));
+        for (Rounding r : roundings) list.push_back(roster().name_of({form, r}));
         return suite::joined(list);
     };
     const auto& near = nearest.values;
@@ -75,7 +75,7 @@ suite::Disagreement form_agreement(Form form, const Samples& nearest, const Samp
 
 suite::Disagreement agree(const std::string& /*input*/, const std::vector<suite::Outcome>& outcomes) {
     std::vector<Ran> ran;
-    for (const Program& p : programs())
+    for (const suite::Program<Role>& p : roster().programs())
         if (const suite::Outcome* outcome = suite::outcome_of(outcomes, p.name)) {
             ran.push_back({&p, read_samples(outcome->out)});
             if (!ran.back().samples.well_formed) return p.name + " prints something other than sample lines";

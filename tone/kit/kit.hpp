@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "kit/roster.hpp"
 
 namespace tone::kit {
 
@@ -16,17 +17,16 @@ enum class Form { current, legacy };
 // How a program turns the scaled value into the printed sample.
 enum class Rounding { nearest, down, up, zero };
 
-struct Program {
-    std::string name;
+struct Role {
     Form form;
     Rounding rounding;
+    bool operator==(const Role&) const = default;
 };
 
 // The eight programs: the current form's nearest, down, up and zero, then the
 // legacy form's in the same order.
-const std::vector<Program>& programs();
-const std::string& program(Form form, Rounding rounding);
-// The names of one form's four programs, in program order.
+const suite::Roster<Role>& roster();
+// The names of one form's four programs, in roster order.
 std::vector<std::string> programs_of(Form form);
 
 const suite::Kit& record();

@@ -19,27 +19,6 @@ using tone::kit::Rounding;
 
 constexpr Rounding roundings[] = {Rounding::nearest, Rounding::down, Rounding::up, Rounding::zero};
 
-TEST(TonePrograms, FoundByFormAndRounding) {
-    const std::string rounding_names[] = {"nearest", "down", "up", "zero"};
-    std::vector<std::string> expected;
-    for (Form form : {Form::current, Form::legacy})
-        for (Rounding rounding : roundings) {
-            const std::string name =
-                "tone-" + rounding_names[static_cast<int>(rounding)] + (form == Form::legacy ? "-legacy" : "");
-            EXPECT_EQ(tone::kit::program(form, rounding), name);
-            expected.push_back(name);
-        }
-    std::vector<std::string> listed;
-    for (const tone::kit::Program& p : tone::kit::programs()) {
-        EXPECT_EQ(tone::kit::program(p.form, p.rounding), p.name);
-        listed.push_back(p.name);
-    }
-    EXPECT_EQ(listed, expected);
-    EXPECT_EQ(tone::kit::record().solvers, expected);
-    EXPECT_EQ(tone::kit::programs_of(Form::legacy), (std::vector<std::string>{"tone-nearest-legacy", "tone-down-legacy",
-                                                                              "tone-up-legacy", "tone-zero-legacy"}));
-}
-
 using suite::ValidatorRow;
 
 class ToneValidator : public ::testing::TestWithParam<ValidatorRow> {};
@@ -149,7 +128,7 @@ std::vector<suite::Outcome> outcomes_of(const AgreementRow& row) {
     std::vector<suite::Outcome> outcomes;
     for (const auto& [form, outs] : {std::pair{Form::current, row.current}, std::pair{Form::legacy, row.legacy}})
         for (std::size_t k = 0; k < outs.size(); ++k)
-            outcomes.push_back({{outs[k], "", 0}, tone::kit::program(form, roundings[k])});
+            outcomes.push_back({{outs[k], "", 0}, tone::kit::roster().name_of({form, roundings[k]})});
     return outcomes;
 }
 

@@ -4,7 +4,13 @@ namespace word::kit {
 
 const suite::Kit& record() {
     static const suite::Kit kit{
-        "word", {tail}, {}, generate, suite::identical_outputs, read_test, {"4 bees\n", "5 apple\n"}};
+        .task = "word",
+        .solvers = {tail},
+        .generate = generate,
+        .agree = suite::identical_outputs,
+        .read_test = read_test,
+        .examples = {"4 bees\n", "5 apple\n"},
+    };
     return kit;
 }
 

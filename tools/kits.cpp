@@ -1,4 +1,4 @@
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 
 #include "beams/kit/kit.hpp"
 #include "family/kit/kit.hpp"

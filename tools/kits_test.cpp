@@ -2,7 +2,7 @@
 // test it writes is valid, its canonical form is valid in the canonical
 // layout, the solvers it leaves out are those the validator names, and one
 // seed always gives the same tests. Every worked example is a valid test.
-#include "kit/kits.hpp"
+#include "tools/kits.hpp"
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
 
