@@ -6,12 +6,14 @@
 #include "common/command_line.hpp"
 
 int main(int argc, char** argv) {
-    take_no_arguments(
-        argc, argv,
-        help_text(
-            {"beams-descent-matrix",
-             "weighted number of beam patterns on a grid, by memoised recursion over rays prepared once as bit sets",
-             "", beam_grid::task_help, R"(printf '2 2\n1 1\n1 1\n1 4\n')", "64"}));
+    take_no_arguments(argc, argv,
+                      help_text({.program = "beams-descent-matrix",
+                                 .summary = "weighted number of beam patterns on a grid, by memoised recursion over "
+                                            "rays prepared once as bit sets",
+                                 .details = "",
+                                 .task = beam_grid::task_help,
+                                 .example_input = R"(printf '2 2\n1 1\n1 1\n1 4\n')",
+                                 .example_output = "64"}));
     beam_grid::read_task();
     matrix::generate_checks();
     beam_grid::print_answer(beam_grid::descend<matrix::next_dot>());

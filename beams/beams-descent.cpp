@@ -8,9 +8,13 @@ int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
         help_text(
-            {"beams-descent",
-             "weighted number of beam patterns on a grid, by memoised recursion that walks each ray at every visit", "",
-             beam_grid::task_help, R"(printf '2 2\n1 1\n1 1\n1 4\n')", "64"}));
+            {.program = "beams-descent",
+             .summary =
+                 "weighted number of beam patterns on a grid, by memoised recursion that walks each ray at every visit",
+             .details = "",
+             .task = beam_grid::task_help,
+             .example_input = R"(printf '2 2\n1 1\n1 1\n1 4\n')",
+             .example_output = "64"}));
     beam_grid::read_task();
     beam_grid::print_answer(beam_grid::descend<beam_grid::next_on_ray>());
     return 0;

@@ -30,9 +30,13 @@ void fill_set(int S, int k) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"beams-loop",
-                   "weighted number of beam patterns on a grid, filling the memo bottom-up, without recursion", "",
-                   beam_grid::task_help, R"(printf '2 2\n1 1\n1 1\n1 4\n')", "64"}));
+        help_text(
+            {.program = "beams-loop",
+             .summary = "weighted number of beam patterns on a grid, filling the memo bottom-up, without recursion",
+             .details = "",
+             .task = beam_grid::task_help,
+             .example_input = R"(printf '2 2\n1 1\n1 1\n1 4\n')",
+             .example_output = "64"}));
     read_task();
     // Tested on the sizes rather than on their product, which could overflow.
     if (n <= 0 || m <= 0) {

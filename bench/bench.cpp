@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,24 +17,26 @@
 #include <string>
 #include <vector>
 
-#include "bench/inputs.hpp"
 #include "common/child_process.hpp"
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
+#include "tools/command_line.hpp"
 #include "tools/kits.hpp"
-#include "tone/kit/kit.hpp"
+#include "tools/runs.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view help =
-    R"(Usage: suite-bench [--bin DIR] [--cache DIR] [--runs R] [--budget S] [--out FILE] [FILTER]
+    R"(Usage: suite-bench [--bin DIR] [--cache DIR] [--runs R] [--budget S] [--out FILE] [FILTER...]
 Times every program of the suite on its benchmark inputs (worst cases within
 each task's limits, and one typical case per task) and prints a Markdown table:
 median wall and user time, peak resident memory, and the ratio to the fastest
-program of the same task on the same input. With FILTER, only the programs and
-inputs whose names contain it.
+program of the same task on the same input. With FILTERs, only the programs and
+inputs whose names contain one of them; a FILTER that matches nothing, a
+program missing from --bin or an --out that cannot be written is a mistake,
+found before anything runs.
 
 Inputs are made once into the cache folder. Each program runs once to warm up,
 then R times, with the input on standard input and both output streams sent to
@@ -43,15 +46,16 @@ the warm-up as its only run.
 
 Options:
   --bin DIR     where the programs are (default: the folder of suite-bench)
-  --cache DIR   where the inputs are kept (default: ~/.cache/puzzle-suite-bench)
-  --runs R      runs after the warm-up (default 5)
-  --budget S    seconds per program and input (default 30)
+  --cache DIR   where the inputs are kept (default:
+                $XDG_CACHE_HOME/puzzle-suite-bench, or ~/.cache/puzzle-suite-bench)
+  --runs R      runs after the warm-up, a whole number from 1 (default 5)
+  --budget S    seconds per program and input, above 0 (default 30)
   --out FILE    write the table to FILE too
   --help        print this help and exit
   --version     print the version and exit
 
 Example:
-  suite-bench --runs 3 tone
+  suite-bench --runs 3 --budget 10 --out results.md
 
 Exit status:
   0  the table was written
@@ -62,16 +66,12 @@ Exit status:
 // Benchmarks run as long as they take.
 constexpr double no_limit_seconds = 24 * 3600;
 
-// The programs timed on an input: every solver of its task, but on the
-// waveform inputs only the rounding to nearest of each phase form, whose
-// costs the others share.
-std::vector<std::string> programs_on(const bench::Input& input) {
-    if (input.task != "tone") return suite::kit_named(input.task)->solvers;
-    using tone::kit::Form, tone::kit::Rounding;
-    return {tone::kit::roster().name_of({Form::current, Rounding::nearest}), tone::kit::roster().name_of({Form::legacy, Rounding::nearest})};
+// The programs timed on an input: those it names, or every solver of its task.
+const std::vector<std::string>& programs_on(const suite::Kit& kit, const suite::Benchmark& input) {
+    return input.programs.empty() ? kit.solvers : input.programs;
 }
 
-void write_input(const fs::path& bin, const fs::path& path, const bench::Input& input) {
+void write_input(const fs::path& bin, const fs::path& path, const suite::Benchmark& input) {
     std::ofstream file(path, std::ios::binary);
     if (input.write) {
         input.write(file);
@@ -88,7 +88,7 @@ void write_input(const fs::path& bin, const fs::path& path, const bench::Input& 
 // what making it takes would otherwise raise the peak memory reported for
 // every program timed after it, since a child's count starts from this
 // process's own peak.
-fs::path input_file(const fs::path& bin, const fs::path& cache, const bench::Input& input) {
+fs::path input_file(const fs::path& bin, const fs::path& cache, const suite::Benchmark& input) {
     fs::path path = cache / (input.name + ".txt");
     if (fs::exists(path)) return path;
     const fs::path partial = path.string() + ".partial";
@@ -125,36 +125,73 @@ struct Row {
 
 struct Settings {
     fs::path bin, cache, out;
-    std::string filter;
+    std::vector<std::string> filters;
     int runs = 5;
     double budget = 30;
 };
 
-Settings read_settings(int argc, char** argv) {
-    answer_help_or_version(argc, argv, help);
-    Settings settings;
+// $XDG_CACHE_HOME/puzzle-suite-bench, or ~/.cache/puzzle-suite-bench.
+fs::path default_cache() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache) return fs::path(cache) / "puzzle-suite-bench";
     const char* home = std::getenv("HOME");
-    settings.cache = fs::path(home ? home : ".") / ".cache" / "puzzle-suite-bench";
-    settings.bin = fs::read_symlink("/proc/self/exe").parent_path();
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) usage_error(arg + " needs a value");
-            return argv[++i];
-        };
-        if (arg == "--bin") settings.bin = value();
-        else if (arg == "--cache") settings.cache = value();
-        else if (arg == "--out") settings.out = value();
-        else if (arg == "--runs") settings.runs = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--budget") settings.budget = std::atof(value().c_str());
-        else if (arg.starts_with("--")) usage_error("unknown option '" + arg + "' (see --help)");
-        else settings.filter = arg;
+    return fs::path(home ? home : ".") / ".cache" / "puzzle-suite-bench";
+}
+
+Settings read_settings(const tools::Arguments& line) {
+    return {.bin = line.bin(),
+            .cache = line.has("--cache") ? line.folder("--cache") : default_cache(),
+            .out = line.has("--out") ? fs::path(line.value("--out")) : fs::path(),
+            .filters = line.operands(),
+            .runs = static_cast<int>(line.count("--runs", 1, 5)),
+            .budget = line.seconds("--budget", 30)};
+}
+
+// One program on one input.
+struct Timing {
+    const suite::Benchmark* input;
+    std::string program;
+};
+
+bool matches(const std::string& filter, const Timing& timing) {
+    return timing.program.find(filter) != std::string::npos || timing.input->name.find(filter) != std::string::npos;
+}
+
+// Whether the table could be written to `path`, asked without touching it.
+void refuse_unwritable(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const bool exists = access(path.c_str(), F_OK) == 0;
+    if (access(exists ? path.c_str() : folder.c_str(), W_OK) != 0 || fs::is_directory(path))
+        usage_error("cannot write " + path.string() + ": " + std::strerror(fs::is_directory(path) ? EISDIR : errno));
+}
+
+// The timings the filters ask for, in the kits' order; a filter that matches
+// nothing, a program missing from --bin or an --out that cannot be written is
+// a mistake found before anything runs.
+std::vector<Timing> plan(const Settings& settings) {
+    std::vector<Timing> all, wanted;
+    for (const suite::Kit* kit : suite::kits())
+        for (const suite::Benchmark& input : kit->benchmarks)
+            for (const std::string& program : programs_on(*kit, input)) all.push_back({&input, program});
+    for (const std::string& filter : settings.filters)
+        if (std::none_of(all.begin(), all.end(), [&](const Timing& t) { return matches(filter, t); }))
+            usage_error("no program or input matches '" + filter + "'");
+    for (const Timing& timing : all)
+        if (settings.filters.empty() || std::any_of(settings.filters.begin(), settings.filters.end(),
+                                                    [&](const std::string& filter) { return matches(filter, timing); }))
+            wanted.push_back(timing);
+    std::vector<std::string> programs;
+    for (const Timing& timing : wanted) {
+        if (timing.input->writer) programs.push_back(timing.input->writer->program);
+        programs.push_back(timing.program);
     }
-    return settings;
+    tools::require_programs(settings.bin, programs);
+    if (!settings.out.empty()) refuse_unwritable(settings.out);
+    return wanted;
 }
 
 // Runs after one warm-up, within the budget.
-Row time_program(const Settings& settings, const std::string& program, const bench::Input& input,
+Row time_program(const Settings& settings, const std::string& program, const suite::Benchmark& input,
                  const fs::path& file) {
     const std::string exe = (settings.bin / program).string();
     std::vector<double> wall, user;
@@ -200,24 +237,15 @@ std::string table_of(const std::vector<Row>& rows) {
 }
 
 int bench_all(const Settings& settings) {
+    const std::vector<Timing> timings = plan(settings);
     std::error_code error;
     fs::create_directories(settings.cache, error);
     if (error) usage_error("cannot use " + settings.cache.string() + " as the cache: " + error.message());
     std::vector<Row> rows;
-    for (const bench::Input& input : bench::inputs()) {
-        fs::path file;
-        for (const std::string& program : programs_on(input)) {
-            if (!settings.filter.empty() && program.find(settings.filter) == std::string::npos &&
-                input.name.find(settings.filter) == std::string::npos)
-                continue;
-            if (!fs::exists(settings.bin / program)) {
-                std::cerr << "skipped " << program << ": not built\n";
-                continue;
-            }
-            if (file.empty()) file = input_file(settings.bin, settings.cache, input);
-            rows.push_back(time_program(settings, program, input, file));
-            std::cerr << program << " on " << input.name << ": " << rows.back().wall << " s\n";
-        }
+    for (const Timing& timing : timings) {
+        const fs::path file = input_file(settings.bin, settings.cache, *timing.input);
+        rows.push_back(time_program(settings, timing.program, *timing.input, file));
+        std::cerr << timing.program << " on " << timing.input->name << ": " << rows.back().wall << " s\n";
     }
     const std::string table = table_of(rows);
     std::cout << table;
@@ -233,7 +261,9 @@ int bench_all(const Settings& settings) {
 
 int main(int argc, char** argv) {
     try {
-        return bench_all(read_settings(argc, argv));
+        return bench_all(read_settings(tools::Arguments(
+            argc, argv, help,
+            {{"--bin", true}, {"--cache", true}, {"--runs", true}, {"--budget", true}, {"--out", true}})));
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -32,15 +32,13 @@ TEST_F(Scratch, MakesAnInputOnceAndTimesEachProgramOnIt) {
 }
 
 TEST_F(Scratch, ReportsAWriterThatFails) {
-    script("tiles-tally", "cat >/dev/null");
+    for (const char* solver : {"tiles-layered", "tiles-picture", "tiles-augment", "tiles-tally"})
+        script(solver, "cat >/dev/null");
     script("tiles-maker", "exit 3");
     const auto run = testing_suite::run_program(
         "suite-bench", "", {"--bin", bin.string(), "--cache", (root / "cache").string(), "tiles-maker-40x40"});
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "skipped tiles-layered: not built\nskipped tiles-picture: not built\n"
-              "skipped tiles-augment: not built\n" +
-                  testing_suite::error_line("suite-bench", "tiles-maker failed to make tiles-maker-40x40"));
+    EXPECT_EQ(run.err, testing_suite::error_line("suite-bench", "tiles-maker failed to make tiles-maker-40x40"));
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fs::exists(root / "cache" / "tiles-maker-40x40.txt"));
 }

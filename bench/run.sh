@@ -2,16 +2,14 @@
 # Times every program on its benchmark inputs and writes bench/RESULTS.md.
 #   bench/run.sh [--runs R] [FILTER]
 # Builds the Release configuration in build/ if needed. Inputs are made once
-# and cached in ${XDG_CACHE_HOME:-~/.cache}/puzzle-suite-bench.
+# and cached where suite-bench keeps them by default (see its --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/puzzle-suite-bench
-mkdir -p "$cache"
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
-build/bin/suite-bench --bin build/bin --cache "$cache" --out "$table" "$@" >/dev/null
+build/bin/suite-bench --bin build/bin --out "$table" "$@" >/dev/null
 
 # A stress campaign on one and on two processors, and two one-processor
 # campaigns at once: the wall time of the whole, the median of three.

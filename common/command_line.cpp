@@ -1,5 +1,7 @@
 #include "common/command_line.hpp"
 
+#include "common/fail.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -65,7 +67,15 @@ void take_no_arguments(int argc, char** argv, std::string_view help) {
                     "'; the test is read from standard input (see --help)");
 }
 
+namespace {
+
+int usage_error_status = 2;
+
+}  // namespace
+
 void usage_error(std::string_view what) {
-    std::cerr << program_invocation_short_name << ": error: " << what << '\n';
-    std::exit(2);
+    report_error(what);
+    std::exit(usage_error_status);
 }
+
+void set_usage_error_status(int status) { usage_error_status = status; }

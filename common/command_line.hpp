@@ -32,5 +32,9 @@ void take_no_arguments(int argc, char** argv, std::string_view help);
 // and returns when neither is there.
 void answer_help_or_version(int argc, char** argv, std::string_view help);
 
-// Writes "<program>: error: <what>\n" to standard error and exits with status 2.
+// Writes "<program>: error: <what>\n" to standard error and exits with status 2,
+// or the status set below.
 [[noreturn]] void usage_error(std::string_view what);
+// The status of a command-line mistake, for a tool whose callers read 2 as a
+// finding of its own (suite-check's presentation error).
+void set_usage_error_status(int status);

@@ -1,9 +1,23 @@
 #pragma once
-// The one failure path of the solvers: input outside a task's constraints that
-// would otherwise read or write out of bounds, overflow or never end.
+// The suite's error and warning lines, built in one place: "<program>:
+// error: <what>", with the name the program was started under, as every
+// command-line tool reports it.
 
+#include <string>
 #include <string_view>
 
-// Writes "<program>: error: <what>\n" to standard error and exits with status 1.
-// Standard output is flushed first, so answers already written stay written.
+// "<program>: error: <what>\n".
+std::string error_line(std::string_view what);
+
+// Writes the error line to standard error and goes on: a tool that reports
+// one bad file and judges the others.
+void report_error(std::string_view what);
+
+// Writes "<program>: warning: <what>\n" to standard error.
+void warn(std::string_view what);
+
+// The one failure path of the solvers: input outside a task's constraints that
+// would otherwise read or write out of bounds, overflow or never end. Writes
+// the error line and exits with status 1. Standard output is flushed first, so
+// answers already written stay written.
 [[noreturn]] void fail(std::string_view what);

@@ -93,12 +93,15 @@ std::vector<int> unreached_leaders(const std::deque<int>& leaders) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    take_no_arguments(argc, argv,
-                      help_text({"family-components",
-                                 "sets of a family that contain no other set, through the strongly connected "
-                                 "components of the containment graph",
-                                 "It holds at most 1015 sets, and every member must lie in 1 to m.\n",
-                                 family::task_help, R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+    take_no_arguments(
+        argc, argv,
+        help_text({.program = "family-components",
+                   .summary = "sets of a family that contain no other set, through the strongly connected "
+                              "components of the containment graph",
+                   .details = "It holds at most 1015 sets, and every member must lie in 1 to m.\n",
+                   .task = family::task_help,
+                   .example_input = R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')",
+                   .example_output = "1\n3"}));
     return family::run_solver([] {
         family::untie_streams();
         const family::FamilySize size = family::read_family_size();

@@ -21,8 +21,12 @@ bool contained(const MemberSet& sub, const MemberSet& super) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"family-hashed",
-                   "sets of a family that contain no other set, holding each set in a hash set, look-ups per pair", "",
-                   family::task_help, R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+        help_text(
+            {.program = "family-hashed",
+             .summary = "sets of a family that contain no other set, holding each set in a hash set, look-ups per pair",
+             .details = "",
+             .task = family::task_help,
+             .example_input = R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')",
+             .example_output = "1\n3"}));
     return family::solve_with_containers<MemberSet, contained>();
 }

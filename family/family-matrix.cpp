@@ -26,9 +26,12 @@ bool dropped(const family::CountingTables& t, int i) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"family-matrix", "sets of a family that contain no other set, from a table of intersection sizes",
-                   "Every member must lie in 1 to m.\n", family::task_help,
-                   R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+        help_text({.program = "family-matrix",
+                   .summary = "sets of a family that contain no other set, from a table of intersection sizes",
+                   .details = "Every member must lie in 1 to m.\n",
+                   .task = family::task_help,
+                   .example_input = R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')",
+                   .example_output = "1\n3"}));
     return family::run_solver([] {
         family::untie_streams();
         const family::CountingTables t = family::read_counting_tables(family::read_family_size());

@@ -25,11 +25,13 @@ bool contained(const MemberSet& sub, const MemberSet& super) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    take_no_arguments(
-        argc, argv,
-        help_text(
-            {"family-ordered",
-             "sets of a family that contain no other set, holding each set in an ordered set, one merge walk per pair",
-             "", family::task_help, R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')", "1\n3"}));
+    take_no_arguments(argc, argv,
+                      help_text({.program = "family-ordered",
+                                 .summary = "sets of a family that contain no other set, holding each set in an "
+                                            "ordered set, one merge walk per pair",
+                                 .details = "",
+                                 .task = family::task_help,
+                                 .example_input = R"(printf '4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n')",
+                                 .example_output = "1\n3"}));
     return family::solve_with_containers<MemberSet, contained>();
 }

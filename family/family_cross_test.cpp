@@ -138,7 +138,8 @@ TEST(FamilyCross, LongestRisingChain) {
 
 // The container solvers would copy sets about n * n / 2 times here.
 TEST(FamilyCross, LongestFallingChain) {
-    for (const std::string& program : family::kit::roster().names_with(family::kit::roles_of(family::kit::Pair::counting))) {
+    for (const std::string& program :
+         family::kit::roster().names_with(family::kit::roles_of(family::kit::Pair::counting))) {
         const auto run = testing_suite::run_program(program, chain(family::kit::components_limit, false));
         EXPECT_EQ(run.out, "1014\n") << program;
         EXPECT_EQ(run.status, 0) << program;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/child_process.hpp"
+#include "kit/checker.hpp"
 #include "kit/random.hpp"
 #include "kit/reader.hpp"
 
@@ -48,10 +49,10 @@ using Disagreement = std::optional<std::string>;
 // once, so its bytes must never change under the same name.
 struct Benchmark {
     std::string name;
-    std::string stresses;                               // what it stresses, in a phrase
-    std::function<void(std::ostream&)> write = {};      // writes the input, or
-    std::optional<Command> writer = std::nullopt;       // the command that writes it
-    std::vector<std::string> programs = {};             // those timed on it; every solver when empty
+    std::string stresses;                           // what it stresses, in a phrase
+    std::function<void(std::ostream&)> write = {};  // writes the input, or
+    std::optional<Command> writer = std::nullopt;   // the command that writes it
+    std::vector<std::string> programs = {};         // those timed on it; every solver when empty
 };
 
 // A kit is filled by name: designated initializers, in this order.
@@ -69,6 +70,11 @@ struct Kit {
     // Walks one test through the reader, which checks each token against the
     // task's constraints (see kit/reader.hpp).
     void (*read_test)(Reader& reader) = nullptr;
+    // Judges a program's output on a test against the jury's answer, the
+    // main solver's output (see kit/checker.hpp).
+    Check (*check)(const std::string& input, const std::string& output, const std::string& answer) = nullptr;
+    // The solver whose output is the jury's answer.
+    std::string main_solver = {};
     // The worked examples of the task's README, in the canonical layout.
     std::vector<std::string> examples = {};
     std::vector<Benchmark> benchmarks = {};

@@ -22,6 +22,10 @@ std::int64_t Random::between(std::int64_t lo, std::int64_t hi) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + value % count);
 }
 
+int BenchmarkDraw::between(int from, int to) {
+    return from + static_cast<int>(engine_() % static_cast<unsigned long long>(to - from + 1));
+}
+
 std::uint64_t run_seed(std::uint64_t seed, std::int64_t run) {
     Random mix(seed ^ (static_cast<std::uint64_t>(run) * 0xD1B54A32D192ED03ULL));
     mix.next();

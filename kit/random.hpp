@@ -1,8 +1,10 @@
 #pragma once
-// The kits' random source: a fixed algorithm with fixed integer
-// mappings, so that one seed gives the same inputs on every build and library.
+// The kits' random sources, the generators' and the benchmarks': fixed
+// algorithms with fixed integer mappings, so that one seed gives the same
+// inputs on every build and library.
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,21 @@ public:
 
 private:
     std::uint64_t state_;
+};
+
+// The draw of the kits' benchmark inputs. The inputs were first made with it
+// and the bench's cache keeps them by name, so what it draws from a seed must
+// never change: std::mt19937_64 is fixed by the standard, and so is this plain
+// remainder mapping, uneven as it is (the generators use Random instead).
+class BenchmarkDraw {
+public:
+    explicit BenchmarkDraw(std::uint64_t seed) : engine_(seed) {}
+
+    // In from..to inclusive; needs from <= to.
+    int between(int from, int to);
+
+private:
+    std::mt19937_64 engine_;
 };
 
 // The seed of one run: every run's input depends only on the run's seed and

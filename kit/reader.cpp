@@ -21,7 +21,7 @@ std::string escaped(std::string_view text, bool longer) {
     std::string shown_text;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte > ' ' && byte < 127) {
+        if (byte >= ' ' && byte < 127) {
             shown_text += c;
         } else {
             char hex[8];
@@ -53,6 +53,10 @@ std::string shown(int c) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "byte 0x%02X", c & 0xFF);
     return hex;
+}
+
+std::string quoted_token(std::string_view token) {
+    return quoted(token.substr(0, shown_length), token.size() > shown_length);
 }
 
 Reader::Reader(std::istream& in, Layout layout, std::string* canonical_text)

@@ -104,6 +104,9 @@ private:
 
 // A character as a message shows it: 'x', a blank, a tab, byte 0x01.
 std::string shown(int c);
+// A token or a line as a message shows it: quoted, its first 20 bytes with
+// all but blanks and printable ones escaped (\x01), "..." after a longer one.
+std::string quoted_token(std::string_view token);
 
 template <class Visit>
 void Reader::rest_of_line(std::string_view what, Visit visit) {

@@ -35,7 +35,8 @@ public:
 
     // The names of the programs whose role is among `roles`, in roster order.
     std::vector<std::string> names_with(const std::vector<Role>& roles) const {
-        return names_where([&](const Role& role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); });
+        return names_where(
+            [&](const Role& role) { return std::find(roles.begin(), roles.end(), role) != roles.end(); });
     }
 
     std::vector<std::string> names() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The tables of every kit's test: the validator's (a test's text and the
 // lines that suite-validate prints for it, with any whitespace and with
-// --strict) and the agreement rule's (the outputs of the programs by role).
+// --strict), the agreement rule's (the outputs of the programs by role) and
+// the checker's (a test, an output, the jury's answer and the verdict line).
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,25 @@ std::string finding_on(const Kit& kit, const std::string& input, const Agreement
     std::vector<Outcome> outcomes;
     for (const auto& [role, out] : row.outs) outcomes.push_back({{out, "", 0}, roster.name_of(role)});
     return kit.agree(input, outcomes).value_or("");
+}
+
+}  // namespace suite
+
+namespace suite {
+
+// A checker's row: a test, a program's output on it, the jury's answer, and
+// the line that suite-check prints for them (the verdict and its message).
+struct CheckRow {
+    std::string name;
+    std::string input;
+    std::string output;
+    std::string answer;
+    std::string line;
+};
+
+inline void expect_checks(const Kit& kit, const std::vector<CheckRow>& rows) {
+    for (const CheckRow& row : rows)
+        EXPECT_EQ(check_line(kit.check(row.input, row.output, row.answer)), row.line) << row.name;
 }
 
 }  // namespace suite

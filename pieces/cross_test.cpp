@@ -10,40 +10,17 @@
 #include <vector>
 
 #include "pieces/kit/kit.hpp"
+#include "pieces/kit/shapes.hpp"
 #include "testing/run_program.hpp"
 
 namespace {
 
 using suite::Size;
 
-// A 3 by 3 piece as its nine characters in row-major order.
-using Piece = std::string;
-
-Piece turned(const Piece& p) {
-    Piece t(9, '0');
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) t[3 * r + c] = p[3 * (2 - c) + r];
-    return t;
-}
-
-// Moved by (dr, dc); cells leaving the frame are lost.
-Piece shifted(const Piece& p, int dr, int dc) {
-    Piece s(9, '0');
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            if (r + dr >= 0 && r + dr < 3 && c + dc >= 0 && c + dc < 3) s[3 * (r + dr) + c + dc] = p[3 * r + c];
-    return s;
-}
-
-Piece to_corner(const Piece& p) {
-    int top = 3, left = 3;
-    for (int k = 0; k < 9; ++k)
-        if (p[k] != '0') {
-            top = std::min(top, k / 3);
-            left = std::min(left, k % 3);
-        }
-    return top == 3 ? p : shifted(p, -top, -left);
-}
+using pieces::kit::empty_piece;
+using pieces::kit::Piece;
+using pieces::kit::to_corner;
+using pieces::kit::turned;
 
 struct Board {
     int n = 0, m = 0;
@@ -67,7 +44,7 @@ Task parsed(const std::string& input) {
         for (char& cell : row) in >> cell;
     int q = 0;
     in >> q;
-    task.pieces.assign(q, Piece(9, '0'));
+    task.pieces.assign(q, empty_piece());
     for (Piece& p : task.pieces)
         for (char& cell : p) in >> cell;
     EXPECT_TRUE(in) << "the test ends early:\n" << input;
@@ -157,7 +134,7 @@ void tally(Mix& mix, const std::string& input) {
         mix.quarter_turned += std::any_of(begin, before, [&](const Piece& e) { return is_turn_of(p, e); });
         mix.away_from_corner += to_corner(p) != p;
         mix.back_in_corner += std::any_of(begin, before, [&](const Piece& e) { return e != p && to_corner(e) == p; });
-        mix.empty += p == Piece(9, '0');
+        mix.empty += p == empty_piece();
         mix.with_a_4 += p.find('4') != Piece::npos;
         (direct_count(task.board, p) > 0 ? mix.fitting : mix.fitting_nowhere) += 1;
     }

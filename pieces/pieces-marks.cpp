@@ -89,8 +89,11 @@ int answer(const Board&, Grid& piece) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"pieces-marks", "ways each 3 by 3 piece fits a board, from a table of the board's block codes",
-                   "It takes the digits 0 to 3 on the board and 0 to 4 in pieces only.\n", pieces::task_help,
-                   R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')", "3\n1"}));
+        help_text({.program = "pieces-marks",
+                   .summary = "ways each 3 by 3 piece fits a board, from a table of the board's block codes",
+                   .details = "It takes the digits 0 to 3 on the board and 0 to 4 in pieces only.\n",
+                   .task = pieces::task_help,
+                   .example_input = R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')",
+                   .example_output = "3\n1"}));
     return pieces::answer_pieces({'0', '3'}, {'0', '4'}, count_blocks, answer);
 }

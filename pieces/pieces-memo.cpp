@@ -56,10 +56,15 @@ int answer(std::map<Grid, int>& cache, const Board& board, Grid& piece) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"pieces-memo", "ways each 3 by 3 piece fits a board, by direct matching with a cache of answers",
-                   "It takes any character as a cell, 0 being an empty piece cell; with other cells than the\ndigits "
-                   "its answers are its own.\n",
-                   pieces::task_help, R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')", "3\n1"}));
+        help_text(
+            {.program = "pieces-memo",
+             .summary = "ways each 3 by 3 piece fits a board, by direct matching with a cache of answers",
+             .details =
+                 "It takes any character as a cell, 0 being an empty piece cell; with other cells than the\ndigits "
+                 "its answers are its own.\n",
+             .task = pieces::task_help,
+             .example_input = R"(printf '2 3\n120\n011\n2\n100\n000\n000\n110\n000\n000\n')",
+             .example_output = "3\n1"}));
     std::map<Grid, int> cache;
     return pieces::answer_pieces(
         pieces::any_character, pieces::any_character, [](const Board&) {},

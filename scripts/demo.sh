@@ -51,7 +51,7 @@ every word $'4 bees\n'
 echo "== Validating tests: the puzzle above, then one with a row too many"
 echo '$ tiles-maker e 6 8 16 | suite-validate tiles --strict'
 printf '%s' "$puzzle" | "$bin/suite-validate" tiles --strict
-echo "\$ printf '41 1\\n1a\\n' | suite-validate tiles"
+printf '%s\n' "\$ printf '41 1\\n1a\\n' | suite-validate tiles"
 printf '41 1\n1a\n' | "$bin/suite-validate" tiles || true
 
 echo

@@ -2,10 +2,10 @@
 # Coverage-guided fuzzing of every program that reads untrusted text, with
 # AFL++ on a build instrumented with AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-#   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...]   campaigns (default: every target, 60 s each)
+#   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...]   campaigns (default: every target, 60 s each, one at a time)
 #   scripts/fuzz.sh --build-only                           only build what the campaigns run
 #   scripts/fuzz.sh --examine [TARGET...]                  sort out the last campaigns' findings again
-#   scripts/fuzz.sh --list                                 the targets
+#   scripts/fuzz.sh --list                                 the targets, without building anything
 # Targets: every solver on its standard input; tiles-maker on its arguments
 # (standard input split at NUL bytes, through fuzz/tiles_maker_front.cpp); and
 # validate-TASK, suite-validate TASK on its standard input, for every task.
@@ -13,12 +13,46 @@
 # accepts goes through all of the task's solvers (suite-stress --inputs): a
 # solver that fails, crashes or disagrees on a valid test is a finding.
 # Findings are kept, minimised and re-run on the Release and the sanitizer
-# builds, under fuzz-findings/TARGET/; a table closes the run. Exit status 1
-# when anything real was found.
+# builds, under fuzz-findings/TARGET/; a table closes the run.
+# The command line is checked before anything is built. --jobs above the
+# number of processors is taken, with a warning: the campaigns then share
+# processors, so their executions and times are not comparable.
+# Exit status: 0 no findings; 1 a finding, or a campaign that did not run to
+# its end (afl-fuzz failed or the target had no seeds; its log is named);
+# 2 a command-line mistake, reported on one line before anything is built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 export LC_ALL=C
+
+# The tasks and their solvers as the kits list them (suite-stress --tasks,
+# suite-stress TASK --solvers), written out so that targets are checked and
+# listed before anything is built; scripts/fuzz_args_test.sh holds them to a
+# build's suite-stress.
+tasks=(tiles beams pieces tape family tone word)
+declare -A solvers_of=(
+  [tiles]="tiles-layered tiles-picture tiles-augment tiles-tally"
+  [beams]="beams-descent beams-descent-guards beams-descent-matrix beams-loop"
+  [pieces]="pieces-marks pieces-memo"
+  [tape]="tape-fast tape-synced"
+  [family]="family-matrix family-components family-ordered family-hashed"
+  [tone]="tone-nearest tone-down tone-up tone-zero tone-nearest-legacy tone-down-legacy tone-up-legacy tone-zero-legacy"
+  [word]="word-tail"
+)
+all_targets=()
+for task in "${tasks[@]}"; do
+  read -r -a solvers <<<"${solvers_of[$task]}"
+  all_targets+=("${solvers[@]}")
+done
+all_targets+=(tiles-maker)
+for task in "${tasks[@]}"; do all_targets+=("validate-$task"); done
+
+usage_error() { echo "fuzz.sh: error: $*" >&2; exit 2; }
+listed() {  # listed WORD LIST...: whether the word is one of the list
+  local word=$1 item; shift
+  for item; do [[ $item == "$word" ]] && return 0; done
+  return 1
+}
 
 seconds=60
 jobs=1
@@ -28,17 +62,32 @@ list_only=0
 targets=()
 while (($#)); do
   case $1 in
-    --seconds) seconds=$2; shift ;;
-    --jobs) jobs=$2; shift ;;
+    --seconds|--jobs)
+      (($# > 1)) || usage_error "$1 wants a value"
+      # Nine digits at most, which shell arithmetic and afl-fuzz take as written.
+      if [[ ! $2 =~ ^[0-9]{1,9}$ ]] || ((10#$2 == 0)); then
+        usage_error "$1 wants a whole number from 1 to 999999999, not '$2'"
+      fi
+      if [[ $1 == --seconds ]]; then seconds=$((10#$2)); else jobs=$((10#$2)); fi
+      shift ;;
     --build-only) build_only=1 ;;
     --examine) examine_only=1 ;;
     --list) list_only=1 ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
-    *) targets+=("$1") ;;
+    -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
+    -*) usage_error "unknown option $1" ;;
+    *)
+      listed "$1" "${all_targets[@]}" || usage_error "unknown target '$1' (fuzz.sh --list lists them)"
+      listed "$1" "${targets[@]}" && usage_error "target $1 named twice"
+      targets+=("$1") ;;
   esac
   shift
 done
+processors=$(nproc)
+if ((jobs > processors)); then
+  echo "fuzz.sh: warning: --jobs $jobs is more than the $processors processors: the campaigns share them, so their executions and times are not comparable" >&2
+fi
+if ((list_only)); then printf '%s\n' "${all_targets[@]}"; exit 0; fi
+((${#targets[@]})) || targets=("${all_targets[@]}")
 
 scripts/setup.sh ci
 
@@ -46,7 +95,7 @@ scripts/setup.sh ci
 # sanitizer builds of the test presets, whose programs re-run what it finds.
 CC=afl-clang-fast CXX=afl-clang-fast++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_SANITIZE=ON -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target suite_programs tiles-maker-front >/dev/null
+cmake --build build-fuzz -j"$processors" --target suite_programs tiles-maker-front >/dev/null
 # The front must end as tiles-maker does, or every campaign run of it is a crash.
 if ! printf 'e\0006\0008\00016' | build-fuzz/bin/tiles-maker-front >/dev/null; then
   echo "fuzz.sh: tiles-maker-front fails on the arguments e 6 8 16" >&2
@@ -56,23 +105,12 @@ echo "fuzz.sh: the instrumented programs are in build-fuzz/bin"
 ((build_only)) && exit 0
 for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset" -j"$(nproc)" --target suite_programs >/dev/null
+  cmake --build --preset "$preset" -j"$processors" --target suite_programs >/dev/null
 done
 
 release=$root/build/bin
 sanitized=$root/build-sanitize/bin
 fuzzed=$root/build-fuzz/bin
-mapfile -t tasks < <("$release/suite-stress" --tasks)
-all_targets=()
-for task in "${tasks[@]}"; do
-  mapfile -t solvers < <("$release/suite-stress" "$task" --solvers)
-  all_targets+=("${solvers[@]}")
-done
-all_targets+=(tiles-maker)
-for task in "${tasks[@]}"; do all_targets+=("validate-$task"); done
-if ((list_only)); then printf '%s\n' "${all_targets[@]}"; exit 0; fi
-((${#targets[@]})) || targets=("${all_targets[@]}")
-
 work=$root/build-fuzz/campaigns
 findings=$root/fuzz-findings
 mkdir -p "$work" "$findings"
@@ -87,21 +125,26 @@ exec_limit=2000
 slow_limit=120
 
 task_of() {  # the task of a target: validate-TASK, or a solver's task
-  local target=$1
-  if [[ $target == validate-* ]]; then echo "${target#validate-}"; return; fi
-  if [[ $target == tiles-maker ]]; then echo tiles; return; fi
+  local target=$1 task
+  case $target in
+    validate-*) echo "${target#validate-}"; return ;;
+    tiles-maker) echo tiles; return ;;
+  esac
   for task in "${tasks[@]}"; do
-    if "$release/suite-stress" "$task" --solvers | grep -qx -- "$target"; then echo "$task"; return; fi
+    if [[ " ${solvers_of[$task]} " == *" $target "* ]]; then echo "$task"; return; fi
   done
 }
 
-# command TARGET BIN: how the target runs from a bin folder, its input on standard input.
-command_of() {
+# with_target TARGET BIN COMMAND...: runs the command (timeout, afl-fuzz, echo)
+# with how the target runs from a bin folder appended; the target's input goes
+# on standard input.
+with_target() {
   local target=$1 bin=$2
+  shift 2
   case $target in
-    validate-*) echo "$bin/suite-validate ${target#validate-}" ;;
-    tiles-maker) echo "$bin/tiles-maker-front" ;;
-    *) echo "$bin/$target" ;;
+    validate-*) "$@" "$bin/suite-validate" "${target#validate-}" ;;
+    tiles-maker) "$@" "$bin/tiles-maker-front" ;;
+    *) "$@" "$bin/$target" ;;
   esac
 }
 
@@ -111,8 +154,8 @@ command_of() {
 table_seeds=$work/table-seeds
 if [[ ! -d $table_seeds ]]; then
   echo "fuzz.sh: collecting the test tables' inputs as seeds (one run of the Release suite)"
-  cmake --build --preset release -j"$(nproc)" >/dev/null
-  SUITE_SEED_DIR=$table_seeds.partial ctest --preset release -j"$(nproc)" -E package >/dev/null || true
+  cmake --build --preset release -j"$processors" >/dev/null
+  SUITE_SEED_DIR=$table_seeds.partial ctest --preset release -j"$processors" -E package >/dev/null || true
   mv "$table_seeds.partial" "$table_seeds"
 fi
 
@@ -128,7 +171,7 @@ make_seeds() {
     find "$seeds" -mindepth 2 -type f -exec sh -c 'mv "$1" "$(dirname "$(dirname "$1")")/$(basename "$(dirname "$1")")-$(basename "$1")"' _ {} \;
     find "$seeds" -mindepth 1 -type d -delete
     if [[ $target == validate-* ]]; then
-      for solver in $("$release/suite-stress" "$task" --solvers); do
+      for solver in ${solvers_of[$task]}; do
         cp "$table_seeds/$solver/"* "$seeds/" 2>/dev/null || true
       done
     else
@@ -147,19 +190,19 @@ keep_finding() {
   local target=$1 kind=$2 input=$3 dir=$4
   mkdir -p "$dir"
   cp "$input" "$dir/input"
-  local cmd
+  local build
+  local -A bins=([release]=$release [sanitize]=$sanitized)
   for build in release sanitize; do
-    if [[ $build == release ]]; then cmd=$(command_of "$target" "$release"); else cmd=$(command_of "$target" "$sanitized"); fi
     set +e
-    timeout "$slow_limit" $cmd <"$dir/input" >"$dir/$build.out" 2>"$dir/$build.err"
+    with_target "$target" "${bins[$build]}" timeout "$slow_limit" <"$dir/input" >"$dir/$build.out" 2>"$dir/$build.err"
     echo $? >"$dir/$build.status"
     set -e
   done
   {
     echo "#!/bin/sh"
-    echo "# $kind found by fuzzing $target; run from the project root after scripts/fuzz.sh --build-only"
-    echo "$(command_of "$target" build/bin) < $dir/input"
-    echo "$(command_of "$target" build-sanitize/bin) < $dir/input"
+    echo "# $kind found by fuzzing $target; run from the project root, with the Release and sanitizer builds that scripts/fuzz.sh made"
+    echo "$(with_target "$target" build/bin echo) < $dir/input"
+    echo "$(with_target "$target" build-sanitize/bin echo) < $dir/input"
   } >"$dir/reproduce.sh"
   chmod +x "$dir/reproduce.sh"
 }
@@ -170,7 +213,7 @@ release_fails_cleanly() {
   local target=$1 input=$2 out err status
   err=$(mktemp)
   set +e
-  timeout "$slow_limit" $(command_of "$target" "$release") <"$input" >/dev/null 2>"$err"
+  with_target "$target" "$release" timeout "$slow_limit" <"$input" >/dev/null 2>"$err"
   status=$?
   set -e
   local name=${target#validate-}
@@ -193,24 +236,23 @@ release_fails_cleanly() {
 # closed pipe.
 finishes_on_release() {
   local target=$1 input=$2
-  timeout "$slow_limit" $(command_of "$target" "$release") <"$input" 2>/dev/null | head -c $((30 * 1048576)) >/dev/null
+  with_target "$target" "$release" timeout "$slow_limit" <"$input" 2>/dev/null | head -c $((30 * 1048576)) >/dev/null
   ((PIPESTATUS[0] != 124))
 }
 
 examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and sanitizer out-of-memory
   local target=$1 out=$2
-  local count=0 slow_runs=0 n=0 cmd report
-  cmd=$(command_of "$target" "$fuzzed")
+  local count=0 slow_runs=0 n=0 report
   for crash in "$out"/default/crashes/id:*; do
     [[ -e $crash ]] || continue
     n=$((n + 1))
-    report=$(timeout 60 $(command_of "$target" "$sanitized") <"$crash" 2>&1 >/dev/null || true)
+    report=$(with_target "$target" "$sanitized" timeout 60 <"$crash" 2>&1 >/dev/null || true)
     if grep -q -E 'out of memory|allocation-size-too-big|requested allocation size|exceeds maximum supported size' <<<"$report" &&
        release_fails_cleanly "$target" "$crash"; then
       continue
     fi
     local minimised=$out/minimised-crash-$n
-    afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- $cmd >/dev/null 2>&1 || cp "$crash" "$minimised"
+    with_target "$target" "$fuzzed" afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- >/dev/null 2>&1 || cp "$crash" "$minimised"
     keep_finding "$target" crash "$minimised" "$findings/$target/crash-$n"
     count=$((count + 1))
   done
@@ -222,7 +264,7 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
       slow_runs=$((slow_runs + 1))
     else
       local minimised=$out/minimised-hang-$n
-      afl-tmin -q -H -m none -t "$exec_limit" -i "$hang" -o "$minimised" -- $cmd >/dev/null 2>&1 || cp "$hang" "$minimised"
+      with_target "$target" "$fuzzed" afl-tmin -q -H -m none -t "$exec_limit" -i "$hang" -o "$minimised" -- >/dev/null 2>&1 || cp "$hang" "$minimised"
       keep_finding "$target" hang "$minimised" "$findings/$target/hang-$n"
       count=$((count + 1))
     fi
@@ -268,23 +310,36 @@ differential() {
   return 0
 }
 
+# A campaign leaves TARGET.done beside its log when afl-fuzz ran to its end.
 campaign() {
-  local target=$1 task out seeds
+  local target=$1 task out seeds log=$work/$1.log
   task=$(task_of "$target")
   out=$work/$target
   seeds=$work/seeds/$target
-  make_seeds "$target" "$task" "$seeds"
-  rm -rf "$out"
-  local -a cmd
-  read -r -a cmd <<<"$(command_of "$target" "$fuzzed")"
-  afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit" -V "$seconds" -- "${cmd[@]}" >"$work/$target.log" 2>&1 || {
-    echo "fuzz.sh: afl-fuzz failed on $target; see $work/$target.log" >&2
+  rm -rf "$out" "$work/$target.done"
+  make_seeds "$target" "$task" "$seeds" >"$log" 2>&1
+  if [[ -z $(ls -A "$seeds") ]]; then
+    echo "fuzz.sh: no seeds for $target" >>"$log"
     return 1
-  }
+  fi
+  local status=0
+  with_target "$target" "$fuzzed" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit" -V "$seconds" -- \
+    >>"$log" 2>&1 || status=$?
+  if ((status)); then
+    echo "fuzz.sh: afl-fuzz ended with status $status" >>"$log"
+    return 1
+  fi
+  touch "$work/$target.done"
 }
 
+failed=()
 summarise() {
   local target=$1 out=$work/$1
+  if [[ ! -e $work/$target.done || ! -f $out/default/fuzzer_stats ]]; then
+    failed+=("$target")
+    executions[$target]='did not run' paths[$target]=- found[$target]=0 slow[$target]=-
+    return 0
+  fi
   executions[$target]=$(stat_of "$out" execs_done)
   paths[$target]=$(stat_of "$out" corpus_count)
   examine "$target" "$out"
@@ -314,8 +369,13 @@ for target in "${targets[@]}"; do
   total=$((total + found[$target]))
 done
 find "$findings" -depth -type d -empty -delete
-if ((total)); then
-  echo "fuzz.sh: $total findings, kept under fuzz-findings/" >&2
-  exit 1
-fi
+for target in "${failed[@]}"; do
+  if [[ -e $work/$target.log ]]; then
+    echo "fuzz.sh: the campaign of $target did not run to its end; see build-fuzz/campaigns/$target.log" >&2
+  else
+    echo "fuzz.sh: no campaign of $target has run" >&2
+  fi
+done
+((total)) && echo "fuzz.sh: $total findings, kept under fuzz-findings/" >&2
+((total || ${#failed[@]})) && exit 1
 echo "fuzz.sh: no findings"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that a job of the suite needs and that are
 # missing, and nothing else.
-#   scripts/setup.sh demo   the compiler and cmake
-#   scripts/setup.sh test   also GoogleTest, help2man (manual pages) and
-#                           dpkg-dev (the package's dependencies)
+#   scripts/setup.sh demo   the compiler, cmake and GoogleTest, which the build
+#                           looks for even when it makes only the programs
+#   scripts/setup.sh test   also help2man (manual pages) and dpkg-dev (the
+#                           package's dependencies)
 #   scripts/setup.sh ci     also clang-format and clang-tidy (scripts/lint.sh)
 #                           and afl++ (scripts/fuzz.sh)
 set -euo pipefail
@@ -15,8 +16,8 @@ need() {  # need PACKAGE CHECK...: the package when the check fails
 }
 need g++ command -v g++
 need cmake command -v cmake
+need libgtest-dev test -f /usr/include/gtest/gtest.h
 if [[ $job == test || $job == ci ]]; then
-  need libgtest-dev test -f /usr/include/gtest/gtest.h
   need help2man command -v help2man
   need dpkg-dev command -v dpkg-shlibdeps
 fi

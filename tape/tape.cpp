@@ -150,8 +150,12 @@ void write_layout(int count, const std::vector<int>& level) {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({program, "lay out a script of the eight-command tape language by nesting and comments",
-                   stream_set_up, task_help, R"(printf '8\n+[-x>+<]\n')", "0 +\n0 [\n1 - x\n1 >+<\n0 ]"}));
+        help_text({.program = program,
+                   .summary = "lay out a script of the eight-command tape language by nesting and comments",
+                   .details = stream_set_up,
+                   .task = task_help,
+                   .example_input = R"(printf '8\n+[-x>+<]\n')",
+                   .example_output = "0 +\n0 [\n1 - x\n1 >+<\n0 ]"}));
 #if TAPE_STREAMS_UNTIED
     std::ios::sync_with_stdio(false);
     std::cin.tie(nullptr);

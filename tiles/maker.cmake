@@ -20,6 +20,6 @@ else()
   target_link_libraries(tiles-maker PRIVATE tiles_testlib)
 endif()
 
-add_suite_test(tiles_maker_test maker_test.cpp recorded_runs.cpp LINK tiles_kit DEFINES MAKER_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
+add_suite_test(tiles_maker_test maker_test.cpp testdata/recorded_runs.cpp LINK tiles_kit DEFINES MAKER_TESTDATA_DIR="${CMAKE_CURRENT_LIST_DIR}/testdata")
 
 add_suite_test(tiles_testlib_test testlib/random_source_test.cpp testlib/opt_text_test.cpp LINK tiles_testlib)

@@ -4,7 +4,7 @@
 
 #include "testing/run_program.hpp"
 #include "tiles/kit/kit.hpp"
-#include "tiles/recorded_runs.hpp"
+#include "tiles/testdata/recorded_runs.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -27,10 +27,12 @@ bool solvable() {
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tiles-augment",
-                   "whether a tile puzzle can be solved, by whether its bridge graph has a perfect matching",
-                   "It answers exactly, tiles numbered 0 included, and writes nothing on standard error.\n",
-                   tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
+        help_text({.program = "tiles-augment",
+                   .summary = "whether a tile puzzle can be solved, by whether its bridge graph has a perfect matching",
+                   .details = "It answers exactly, tiles numbered 0 included, and writes nothing on standard error.\n",
+                   .task = tiles::task_help,
+                   .example_input = R"(printf '1 2\n1a1b\n')",
+                   .example_output = "YES"}));
     tiles::set_up_streams();
     std::cout << (solvable() ? "YES\n" : "NO\n");
     return 0;

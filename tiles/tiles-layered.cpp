@@ -77,9 +77,13 @@ int hopcroft() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    take_no_arguments(argc, argv,
-                      help_text({"tiles-layered",
-                                 "whether a tile puzzle can be solved, by a maximum matching found in layered phases",
-                                 tiles::picture_help, tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
+    take_no_arguments(
+        argc, argv,
+        help_text({.program = "tiles-layered",
+                   .summary = "whether a tile puzzle can be solved, by a maximum matching found in layered phases",
+                   .details = tiles::picture_help,
+                   .task = tiles::task_help,
+                   .example_input = R"(printf '1 2\n1a1b\n')",
+                   .example_output = "YES"}));
     return tiles::check_and_draw([] { hopcroft(); });
 }

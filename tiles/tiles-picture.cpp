@@ -10,8 +10,13 @@
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tiles-picture",
-                   "whether a tile puzzle can be solved, by a maximum matching found one augmenting search at a time",
-                   tiles::picture_help, tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
+        help_text(
+            {.program = "tiles-picture",
+             .summary =
+                 "whether a tile puzzle can be solved, by a maximum matching found one augmenting search at a time",
+             .details = tiles::picture_help,
+             .task = tiles::task_help,
+             .example_input = R"(printf '1 2\n1a1b\n')",
+             .example_output = "YES"}));
     return tiles::check_and_draw([] { hungarian(L); });
 }

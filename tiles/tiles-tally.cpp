@@ -27,12 +27,15 @@ bool passes_screen() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    take_no_arguments(argc, argv,
-                      help_text({"tiles-tally",
-                                 "a necessary-condition screen of a tile puzzle: equal letter totals, no tile needing "
-                                 "more bridges than its links carry",
-                                 "Its NO is always right; its YES can be wrong. It reads grids of any size.\n",
-                                 tiles::task_help, R"(printf '1 2\n1a1b\n')", "YES"}));
+    take_no_arguments(
+        argc, argv,
+        help_text({.program = "tiles-tally",
+                   .summary = "a necessary-condition screen of a tile puzzle: equal letter totals, no tile needing "
+                              "more bridges than its links carry",
+                   .details = "Its NO is always right; its YES can be wrong. It reads grids of any size.\n",
+                   .task = tiles::task_help,
+                   .example_input = R"(printf '1 2\n1a1b\n')",
+                   .example_output = "YES"}));
     tiles::set_up_streams();
     try {
         std::cout << (passes_screen() ? "YES\n" : "NO\n");

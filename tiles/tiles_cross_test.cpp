@@ -143,7 +143,9 @@ const std::vector<Role> solver_roles = {Role::layered, Role::picture, Role::augm
 struct Runs {
     std::vector<suite::Outcome> outcomes;
 
-    const suite::Outcome& of(Role role) const { return *suite::outcome_of(outcomes, tiles::kit::roster().name_of(role)); }
+    const suite::Outcome& of(Role role) const {
+        return *suite::outcome_of(outcomes, tiles::kit::roster().name_of(role));
+    }
     bool yes(Role role) const { return of(role).out == "YES\n"; }
 };
 

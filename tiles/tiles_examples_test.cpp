@@ -19,7 +19,8 @@ struct Example {
 void PrintTo(const Example& e, std::ostream* os) { *os << e.program << ' ' << e.c.name; }
 
 const std::vector<std::string> drawing = tiles::kit::roster().names_with({Role::layered, Role::picture});
-const std::vector<std::string> matching = tiles::kit::roster().names_with({Role::layered, Role::picture, Role::augment});
+const std::vector<std::string> matching =
+    tiles::kit::roster().names_with({Role::layered, Role::picture, Role::augment});
 const std::vector<std::string> silent = tiles::kit::roster().names_with({Role::augment, Role::screen});
 const std::vector<std::string> all =
     tiles::kit::roster().names_with({Role::layered, Role::picture, Role::augment, Role::screen});
@@ -123,8 +124,10 @@ std::vector<Example> table() {
     on({tiles::kit::roster().name_of(Role::screen)}, {"rows_above_tables", "41 1\n", "YES\n"});
     on({tiles::kit::roster().name_of(Role::screen)},
        {"columns_above_tables", "1 41\n1a" + std::string(78, '.') + "1b\n", "YES\n"});
-    on({tiles::kit::roster().name_of(Role::screen)}, {"huge_grid_short_input", "1000000000 2000000000\n1a1b\n", "YES\n"});
-    on({tiles::kit::roster().name_of(Role::screen)}, {"huge_grid_number_too_big", "2000000000 2000000000\n3a3b\n", "NO\n"});
+    on({tiles::kit::roster().name_of(Role::screen)},
+       {"huge_grid_short_input", "1000000000 2000000000\n1a1b\n", "YES\n"});
+    on({tiles::kit::roster().name_of(Role::screen)},
+       {"huge_grid_number_too_big", "2000000000 2000000000\n3a3b\n", "NO\n"});
     return t;
 }
 

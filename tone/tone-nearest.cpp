@@ -7,7 +7,11 @@
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tone-nearest", "16-bit waveform samples from real-valued input, rounded to nearest through double",
-                   tone::current_details, tone::task_help, R"(printf 'S 440 0 4\n')", "-1\n2052\n4097\n6126"}));
+        help_text({.program = "tone-nearest",
+                   .summary = "16-bit waveform samples from real-valued input, rounded to nearest through double",
+                   .details = tone::current_details,
+                   .task = tone::task_help,
+                   .example_input = R"(printf 'S 440 0 4\n')",
+                   .example_output = "-1\n2052\n4097\n6126"}));
     return tone::play(tone::read_reals, tone::current::ft, tone::round_nearest);
 }

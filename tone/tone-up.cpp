@@ -7,7 +7,11 @@
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tone-up", "16-bit waveform samples from real-valued input, the scaled value rounded up",
-                   tone::current_details, tone::task_help, R"(printf 'S 440 0 4\n')", "0\n2053\n4098\n6126"}));
+        help_text({.program = "tone-up",
+                   .summary = "16-bit waveform samples from real-valued input, the scaled value rounded up",
+                   .details = tone::current_details,
+                   .task = tone::task_help,
+                   .example_input = R"(printf 'S 440 0 4\n')",
+                   .example_output = "0\n2053\n4098\n6126"}));
     return tone::play(tone::read_reals, tone::current::ft, tone::round_up);
 }

@@ -8,9 +8,13 @@
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tone-zero-legacy",
-                   "16-bit waveform samples from whole-number input with the half-turn phase, the scaled value "
-                   "truncated toward zero",
-                   tone::legacy_details, tone::task_help, R"(printf 'S 440 0 4\n')", "0\n2052\n4097\n6125"}));
+        help_text({.program = "tone-zero-legacy",
+                   .summary =
+                       "16-bit waveform samples from whole-number input with the half-turn phase, the scaled value "
+                       "truncated toward zero",
+                   .details = tone::legacy_details,
+                   .task = tone::task_help,
+                   .example_input = R"(printf 'S 440 0 4\n')",
+                   .example_output = "0\n2052\n4097\n6125"}));
     return tone::play(tone::read_integers, tone::legacy::ft, tone::round_zero);
 }

@@ -7,8 +7,11 @@
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"tone-zero",
-                   "16-bit waveform samples from real-valued input, the scaled value truncated toward zero",
-                   tone::current_details, tone::task_help, R"(printf 'S 440 0 4\n')", "0\n2052\n4097\n6125"}));
+        help_text({.program = "tone-zero",
+                   .summary = "16-bit waveform samples from real-valued input, the scaled value truncated toward zero",
+                   .details = tone::current_details,
+                   .task = tone::task_help,
+                   .example_input = R"(printf 'S 440 0 4\n')",
+                   .example_output = "0\n2052\n4097\n6125"}));
     return tone::play(tone::read_reals, tone::current::ft, tone::round_zero);
 }

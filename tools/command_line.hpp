@@ -1,7 +1,9 @@
 #pragma once
-// The command line of a test-preparation tool: a task name first, then
-// options in any order, then operands. Every mistake ends the tool with
-// status 2 and one line on standard error.
+// The command line of every suite- tool, read by GNU conventions: options
+// before, between or after the operands, `--opt value` or `--opt=value`, and
+// `--` ending the options. Every mistake ends the tool with status 2 and one
+// line on standard error that names the option at fault; the usage line that
+// some mistakes quote is the first line of the tool's help.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/kits.hpp"
+#include "kit/kit.hpp"
 
 namespace tools {
 
@@ -19,29 +21,61 @@ struct Option {
     bool takes_value;
 };
 
-class CommandLine {
+class Arguments {
 public:
-    // Answers --help and --version first, and --tasks in place of a task (the
-    // tasks, one a line); `usage` is the one-line synopsis that mistakes quote.
-    CommandLine(int argc, char** argv, std::string_view usage, std::string_view help, std::vector<Option> options);
+    // Answers --help and --version first.
+    Arguments(int argc, char** argv, std::string_view help, const std::vector<Option>& options);
 
-    const suite::Kit& kit() const { return *kit_; }
-    // The arguments after the task that are not options.
     const std::vector<std::string>& operands() const { return operands_; }
-    bool has(std::string_view option) const { return values_.contains(std::string(option)); }
-    // An option's value; an empty one is refused for a folder.
-    std::string folder(std::string_view option) const;
+    bool has(std::string_view option) const { return values_.contains(option); }
+    // An option's value; `fallback` when the option is absent.
+    std::string value(std::string_view option, const std::string& fallback = "") const;
+    // A folder named by an option: an empty name is a mistake.
+    std::filesystem::path folder(std::string_view option) const;
+    // The same folder, made when missing; one that cannot be made or used is a mistake.
+    std::filesystem::path made_folder(std::string_view option) const;
     // A whole number from `lowest` on; `fallback` when the option is absent.
     std::int64_t count(std::string_view option, std::int64_t lowest, std::int64_t fallback) const;
+    // A number of seconds above 0; `fallback` when the option is absent.
+    double seconds(std::string_view option, double fallback) const;
     std::uint64_t seed() const;
     suite::Size size() const;
     // --bin, or the folder that holds this tool.
     std::filesystem::path bin() const;
+    // --jobs (default: the number of processors). More jobs than processors
+    // are taken with a warning: the runs then share processors and their
+    // times are no longer comparable.
+    int jobs() const;
+
+    // "usage: TOOL ...", the first line of the help.
+    std::string usage() const;
+    // A mistake that the usage line explains: "<what>; usage: ...", status 2.
+    [[noreturn]] void mistake(const std::string& what) const;
+    // Refuses every operand from `first` on.
+    void no_operands_from(std::size_t first) const;
 
 private:
-    const suite::Kit* kit_ = nullptr;
+    std::string_view help_;
     std::vector<std::string> operands_;
     std::map<std::string, std::string, std::less<>> values_;
 };
+
+// The command line of a tool for one task: the task is the first operand
+// (--tasks in its place lists the tasks).
+class CommandLine : public Arguments {
+public:
+    CommandLine(int argc, char** argv, std::string_view help, std::vector<Option> options);
+
+    const suite::Kit& kit() const { return *kit_; }
+    // The operands after the task.
+    const std::vector<std::string>& files() const { return files_; }
+
+private:
+    const suite::Kit* kit_ = nullptr;
+    std::vector<std::string> files_;
+};
+
+// "TASK is one of tiles, beams, ... (--tasks lists them)." for the help texts.
+std::string task_sentence();
 
 }  // namespace tools

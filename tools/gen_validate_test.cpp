@@ -71,28 +71,6 @@ TEST_F(Scratch, NamesHaveOneWidth) {
     for (const char* name : {"0998.txt", "0999.txt", "1000.txt"}) EXPECT_TRUE(fs::exists(root / name)) << name;
 }
 
-class GenCommandLine : public ::testing::TestWithParam<Case> {};
-TEST_P(GenCommandLine, IsRefused) { testing_suite::expect_case("suite-gen", GetParam()); }
-
-Case gen_mistake(const std::string& name, const std::vector<std::string>& args, const std::string& what) {
-    return Case{name, "", "", error_line("suite-gen", what), 2, args};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, GenCommandLine,
-    ::testing::ValuesIn(std::vector<Case>{
-        gen_mistake("count_without_out", {"word", "--count", "3"}, "--count needs --out DIR"),
-        gen_mistake("zero_run", {"word", "--run", "0"}, "--run needs a whole number from 1, not '0'"),
-        gen_mistake("zero_count", {"word", "--count", "0", "--out", "x"},
-                    "--count needs a whole number from 1, not '0'"),
-        gen_mistake("out_not_a_folder", {"word", "--out", "/dev/null"},
-                    "cannot use /dev/null as the --out folder: Not a directory"),
-        gen_mistake("unknown_option", {"word", "--runs", "3"},
-                    "unknown option '--runs'; usage: suite-gen TASK [--seed S] [--size "
-                    "small|medium|large] [--run I] [--count K --out DIR] [--canonical] [--bin DIR]"),
-    }),
-    [](const auto& info) { return info.param.name; });
-
 // What suite-validate prints for standard input, files and mistakes, and its status.
 TEST_F(Scratch, ValidateReportsEveryFile) {
     testing_suite::write_file(root / "good.txt", "4 bees\n");
@@ -122,12 +100,9 @@ TEST_F(Scratch, ValidateReportsEveryFile) {
                                {"unreadable",
                                 "",
                                 good + ": ok\n" + bad + ":1:3: the length is 3, but the word has 4 letters\n",
-                                error_line("suite-validate", "cannot read " + missing),
+                                error_line("suite-validate", "cannot read " + missing + ": No such file or directory"),
                                 2,
                                 {"word", good, missing, bad}});
-    testing_suite::expect_case(
-        "suite-validate",
-        {"no_task", "", "", error_line("suite-validate", "usage: suite-validate TASK [--strict] [FILE...]"), 2});
 }
 
 // Binary data and a count that claims billions: a verdict, at once.

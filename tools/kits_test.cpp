@@ -3,9 +3,12 @@
 // layout, the solvers it leaves out are those the validator names, and one
 // seed always gives the same tests. Every worked example is a valid test.
 #include "tools/kits.hpp"
+#include "tools/generated_tests.hpp"
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
+#include "testing/scratch.hpp"
 
+#include <regex>
 #include <set>
 
 namespace {
@@ -14,22 +17,8 @@ using suite::Kit;
 using suite::Layout;
 using suite::Size;
 
-std::vector<suite::Test> tests_of(const Kit& kit, Size size, std::uint64_t seed, int count) {
-    std::vector<suite::Test> list;
-    for (int run = 1; run <= count; ++run) {
-        suite::Random random(suite::run_seed(seed, run));
-        list.push_back(kit.generate(random, size));
-    }
-    return list;
-}
-
-// The test's input, from its writer when it names one.
-std::string input_of(const suite::Test& test) {
-    if (!test.writer) return test.input;
-    const auto run = testing_suite::run_program(test.writer->program, "", test.writer->args);
-    EXPECT_EQ(run.status, 0) << run.err;
-    return run.out;
-}
+using testing_suite::input_of;
+using testing_suite::tests_of;
 
 struct KitSize {
     const Kit* kit;
@@ -92,6 +81,19 @@ TEST(Examples, AreValidInBothLayouts) {
                 EXPECT_EQ(suite::verdict_line("-", suite::validate(*kit, example, layout)), "-: ok")
                     << kit->task << ": " << testing_suite::escaped(example);
     }
+}
+
+// The task list is written once, in the kit list: the build's list of task
+// folders and the lint's header filter are held to it here.
+TEST(TaskList, IsTheKitList) {
+    std::vector<std::string> tasks;
+    for (const Kit* kit : suite::kits()) tasks.emplace_back(kit->task);
+    EXPECT_EQ(suite::joined(tasks), std::regex_replace(SUITE_TASKS, std::regex(" "), ", "));
+    const std::string tidy = testing_suite::read_file(std::string(SUITE_SOURCE_DIR) + "/.clang-tidy");
+    std::smatch folders;
+    ASSERT_TRUE(std::regex_search(tidy, folders, std::regex(R"(HeaderFilterRegex: .*/\(([a-z|]+)\)/)")));
+    for (const std::string& task : tasks)
+        EXPECT_NE(("|" + folders[1].str() + "|").find("|" + task + "|"), std::string::npos) << task;
 }
 
 }  // namespace

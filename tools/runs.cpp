@@ -1,11 +1,15 @@
 #include "tools/runs.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "common/command_line.hpp"
 #include "kit/validation.hpp"
+#include "tools/file_reader.hpp"
 
 namespace tools {
 
@@ -39,6 +43,12 @@ Run guarded(Run run, Work work) {
 }
 
 }  // namespace
+
+void require_programs(const std::filesystem::path& bin, const std::vector<std::string>& programs) {
+    for (const auto& program : programs)
+        if (!std::filesystem::is_regular_file(bin / program) || access((bin / program).c_str(), X_OK) != 0)
+            usage_error("no program " + program + " in " + bin.string());
+}
 
 double time_limit(suite::Size size) { return size == suite::Size::small ? 10 : size == suite::Size::medium ? 30 : 120; }
 
@@ -83,12 +93,10 @@ Run generated_run(const suite::Kit& kit, std::uint64_t seed, suite::Size size, s
 
 Run stored_run(const suite::Kit& kit, const std::filesystem::path& file, const std::filesystem::path& bin,
                double limit) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    Run run{suite::Test{text.str(), std::nullopt}};
-    if (!in) {
-        run.trouble = "cannot read " + file.string();
+    tools::FileText stored = read_whole(file.string());
+    Run run{suite::Test{std::move(stored.text), std::nullopt}};
+    if (stored.trouble) {
+        run.trouble = stored.trouble;
         return run;
     }
     const suite::Verdict verdict = suite::validate(kit, run.test.input, suite::Layout::any_whitespace);

@@ -23,6 +23,9 @@ struct Run {
     std::optional<std::string> trouble = std::nullopt;
 };
 
+// Refuses, as a command-line mistake, a --bin folder without every one of `programs`.
+void require_programs(const std::filesystem::path& bin, const std::vector<std::string>& programs);
+
 // A solver still running after this on one test counts as hanging.
 double time_limit(suite::Size size);
 

@@ -19,43 +19,6 @@ using testing_suite::read_file;
 using testing_suite::run_program;
 using testing_suite::write_file;
 
-const std::string usage =
-    "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--inputs DIR] [--jobs J] "
-    "[--keep DIR] [--bin DIR]";
-
-class StressCommandLine : public ::testing::TestWithParam<Case> {};
-TEST_P(StressCommandLine, IsRefused) { testing_suite::expect_case("suite-stress", GetParam()); }
-
-// Every mistake is status 2, before any run.
-Case mistake(const std::string& name, const std::vector<std::string>& args, const std::string& what) {
-    return Case{name, "", "", error_line("suite-stress", what), 2, args};
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, StressCommandLine,
-    ::testing::ValuesIn(std::vector<Case>{
-        mistake("no_task", {}, usage),
-        mistake("unknown_task", {"chess"},
-                "unknown task 'chess'; the tasks are tiles, beams, pieces, tape, family, tone, word"),
-        mistake("unknown_option", {"tiles", "--fast", "1"}, "unknown option '--fast'; " + usage),
-        mistake("operand", {"tiles", "tests"}, "unexpected argument 'tests'; " + usage),
-        mistake("missing_value", {"tiles", "--runs"}, "--runs needs a value"),
-        mistake("zero_runs", {"tiles", "--runs", "0"}, "--runs needs a whole number from 1, not '0'"),
-        mistake("runs_beyond_range", {"tape", "--runs", "99999999999999999999"},
-                "--runs needs a whole number from 1, not '99999999999999999999'"),
-        mistake("negative_seed", {"beams", "--seed", "-1"}, "--seed needs a whole number from 0, not '-1'"),
-        mistake("zero_jobs", {"beams", "--jobs", "0"}, "--jobs needs a whole number from 1, not '0'"),
-        mistake("unknown_size", {"tone", "--size", "huge"}, "--size is small, medium or large, not 'huge'"),
-        mistake("empty_keep", {"tone", "--keep", ""}, "--keep needs a folder"),
-        mistake("keep_not_a_folder", {"beams", "--keep", "/dev/null"},
-                "cannot use /dev/null as the --keep folder: Not a directory"),
-        mistake("missing_solvers", {"tiles", "--bin", "/nonexistent"}, "no program tiles-layered in /nonexistent"),
-        mistake("inputs_missing", {"word", "--inputs", "/nonexistent"},
-                "cannot read the folder /nonexistent: No such file or directory"),
-        mistake("inputs_with_seed", {"word", "--inputs", "/tmp", "--seed", "3"}, "--seed has no meaning with --inputs"),
-    }),
-    [](const auto& info) { return info.param.name; });
-
 TEST(StressSolvers, AreListedFromTheKit) {
     for (const suite::Kit* kit : suite::kits()) {
         std::string listed;

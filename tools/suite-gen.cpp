@@ -1,6 +1,9 @@
 // suite-gen: writes the tests that suite-stress generates, one to standard
 // output or a numbered set of files, as they are or in the canonical layout.
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -15,29 +18,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view usage =
-    "usage: suite-gen TASK [--seed S] [--size small|medium|large] [--run I] [--count K --out DIR] [--canonical] "
-    "[--bin DIR]";
-
-constexpr std::string_view help =
-    R"(Usage: suite-gen TASK [--seed S] [--size small|medium|large] [--run I] [--canonical] [--bin DIR]
-  or:  suite-gen TASK [--seed S] [--size SIZE] [--run I] --count K --out DIR [--canonical] [--bin DIR]
+std::string help() {
+    return R"(Usage: suite-gen TASK [--seed S] [--size small|medium|large] [--run I] [--canonical] [--bin DIR]
+  or:  suite-gen TASK [--seed S] [--size SIZE] [--run I] --count K --out DIR [--force] [--canonical] [--bin DIR]
 Writes the test that `suite-stress TASK --seed S --size SIZE` uses in run I to
 standard output, or the K tests of runs I to I + K - 1 as the files DIR/I.txt
 onwards, numbered with at least three digits (001.txt, 002.txt, ...), so that a
 set of tests can be kept. Every test written is valid for suite-validate. Some
 generated tests vary their layout on purpose (split cells, extra blanks and line
 breaks); --canonical writes each in the canonical layout of a stored test
-instead, which suite-validate --strict accepts.
+instead, which suite-validate --strict accepts. A set is written whole or not
+at all: the tests are made first, then moved into DIR together.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
+)" + tools::task_sentence() +
+           R"(
 
 Options:
   --seed S      the campaign's seed, a whole number (default 1)
   --size SIZE   small, medium or large tests (default small)
   --run I       the first run to write (default 1)
   --count K     how many tests to write, as files (needs --out)
-  --out DIR     the folder for the files (made when missing)
+  --out DIR     the folder for the files (made when missing); one that
+                already holds tests (NNN.txt) is refused
+  --force       write into DIR even when it holds tests, replacing those of
+                the same names
   --canonical   write the canonical layout
   --bin DIR     where the task's programs are, for tests that a program of the
                 suite writes, such as tiles-maker (default: the folder of suite-gen)
@@ -50,9 +54,10 @@ Example:
 
 Exit status:
   0  the tests were written
-  1  a test could not be written
+  1  a test could not be written (no file of the set is left)
   2  a command-line mistake
 )";
+}
 
 // The input of run `run`, from its writer when it names one.
 std::string input_of(const tools::CommandLine& line, std::int64_t run) {
@@ -72,24 +77,63 @@ std::string file_name(std::int64_t run, std::int64_t last) {
     return std::string(width - digits.size(), '0') + digits + ".txt";
 }
 
+// A file name of a stored set: digits, then ".txt".
+bool is_test_name(const std::string& name) {
+    const std::size_t dot = name.find('.');
+    return dot > 0 && dot != std::string::npos && name.substr(dot) == ".txt" &&
+           name.find_first_not_of("0123456789") == dot;
+}
+
+void refuse_a_folder_of_tests(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (is_test_name(entry.path().filename().string()))
+            usage_error(folder.string() + " already holds tests (" + entry.path().filename().string() +
+                        "); give --force to replace them");
+    if (error) usage_error("cannot read the folder " + folder.string() + ": " + error.message());
+}
+
+// The folder in which a set is being made, removed whenever the tool exits
+// before the set is in place (every failure ends in exit).
+fs::path partial_set;
+
+void remove_partial_set() {
+    std::error_code error;
+    if (!partial_set.empty()) fs::remove_all(partial_set, error);
+}
+
+// Makes every test in a fresh folder inside `folder`, then moves them into
+// place, so that a failure leaves no part of the set behind.
+void write_set(const tools::CommandLine& line, const fs::path& folder, std::int64_t first, std::int64_t last) {
+    partial_set = folder / (".suite-gen-" + std::to_string(getpid()));
+    std::error_code error;
+    fs::create_directory(partial_set, error);
+    if (error) fail("cannot write into " + folder.string() + ": " + error.message());
+    std::atexit(remove_partial_set);
+    for (std::int64_t run = first; run <= last; ++run)
+        tools::write_file(partial_set / file_name(run, last), input_of(line, run));
+    for (std::int64_t run = first; run <= last; ++run) {
+        const std::string name = file_name(run, last);
+        fs::rename(partial_set / name, folder / name, error);
+        if (error) fail("cannot move " + name + " into " + folder.string() + ": " + error.message());
+    }
+}
+
 int generate(const tools::CommandLine& line) {
-    if (!line.operands().empty())
-        usage_error("unexpected argument '" + line.operands()[0] + "'; " + std::string(usage));
+    line.no_operands_from(1);
     const std::int64_t first = line.count("--run", 1, 1);
     if (line.has("--count") && !line.has("--out")) usage_error("--count needs --out DIR");
+    if (line.has("--force") && !line.has("--out")) usage_error("--force needs --out DIR");
+    tools::require_programs(line.bin(), line.kit().writers);
     if (!line.has("--out")) {
         std::cout << input_of(line, first);
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
     const std::int64_t last = first + line.count("--count", 1, 1) - 1;
-    const fs::path folder = line.folder("--out");
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder))
-        usage_error("cannot use " + folder.string() + " as the --out folder" + (error ? ": " + error.message() : ""));
-    for (std::int64_t run = first; run <= last; ++run)
-        tools::write_file(folder / file_name(run, last), input_of(line, run));
+    const fs::path folder = line.made_folder("--out");
+    if (!line.has("--force")) refuse_a_folder_of_tests(folder);
+    write_set(line, folder, first, last);
     return 0;
 }
 
@@ -97,12 +141,14 @@ int generate(const tools::CommandLine& line) {
 
 int main(int argc, char** argv) {
     try {
-        return generate(tools::CommandLine(argc, argv, usage, help,
+        const std::string text = help();
+        return generate(tools::CommandLine(argc, argv, text,
                                            {{"--seed", true},
                                             {"--size", true},
                                             {"--run", true},
                                             {"--count", true},
                                             {"--out", true},
+                                            {"--force", false},
                                             {"--canonical", false},
                                             {"--bin", true}}));
     } catch (const std::exception& error) {

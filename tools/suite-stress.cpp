@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <thread>
 
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
@@ -22,12 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view usage =
-    "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--inputs DIR] [--jobs J] "
-    "[--keep DIR] [--bin DIR]";
-
-constexpr std::string_view help =
-    R"(Usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--jobs J] [--keep DIR] [--bin DIR]
+std::string help() {
+    return R"(Usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--jobs J] [--keep DIR] [--bin DIR]
   or:  suite-stress TASK --inputs DIR [--jobs J] [--keep DIR] [--bin DIR]
   or:  suite-stress TASK --solvers
 Runs every solver of TASK on each test and checks that their outcomes agree by
@@ -37,7 +32,8 @@ files of a folder in name order, each validated first as suite-validate does.
 On the lowest-numbered disagreement it keeps the test and every solver's
 outputs in a folder and prints the command that repeats the runs.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
+)" + tools::task_sentence() +
+           R"(
 
 Options:
   --runs N      how many tests to generate (default 100)
@@ -45,7 +41,10 @@ Options:
   --size SIZE   small, medium or large tests (default small)
   --inputs DIR  the stored tests of DIR instead of generated ones
   --jobs J      runs at once (default: the number of processors); the result
-                is the one a serial run gives
+                is the one a serial run gives, but each run's time grows with
+                the runs beside it: two jobs on two processors give times
+                comparable with a serial run's only roughly, and more jobs
+                than processors (taken with a warning) give times that are not
   --keep DIR    the folder for a disagreement (default: a new folder
                 stress-TASK-SEED-RUN under the current directory)
   --bin DIR     where the solvers are (default: the folder of suite-stress)
@@ -75,6 +74,7 @@ Exit status:
   1  a disagreement, or a stored test that is not valid
   2  a command-line mistake
 )";
+}
 
 struct Campaign {
     const suite::Kit* kit;
@@ -109,21 +109,6 @@ std::string repeat_command(const Campaign& c, std::int64_t run) {
     return command + (c.bin.empty() ? "" : " --bin " + quoted(c.bin.string()));
 }
 
-void require_programs(const fs::path& bin, const std::vector<std::string>& programs) {
-    for (const auto& program : programs)
-        if (!fs::is_regular_file(bin / program) || access((bin / program).c_str(), X_OK) != 0)
-            usage_error("no program " + program + " in " + bin.string());
-}
-
-// A --keep folder that cannot be made must not wait for the first finding.
-void require_keep_folder(const std::string& keep) {
-    if (keep.empty()) return;
-    std::error_code error;
-    fs::create_directories(keep, error);
-    if (error || !fs::is_directory(keep))
-        usage_error("cannot use " + keep + " as the --keep folder" + (error ? ": " + error.message() : ""));
-}
-
 std::vector<fs::path> stored_tests(const std::string& folder) {
     std::error_code error;
     std::vector<fs::path> files;
@@ -136,16 +121,16 @@ std::vector<fs::path> stored_tests(const std::string& folder) {
 }
 
 Campaign read_campaign(const tools::CommandLine& line) {
-    if (!line.operands().empty())
-        usage_error("unexpected argument '" + line.operands()[0] + "'; " + std::string(usage));
+    line.no_operands_from(1);
     Campaign c{&line.kit(),
                line.has("--bin") ? line.bin() : fs::path(),
-               line.has("--keep") ? line.folder("--keep") : "",
-               static_cast<int>(line.count("--jobs", 1, std::max(1u, std::thread::hardware_concurrency()))),
+               // A --keep folder that cannot be made must not wait for the first finding.
+               line.has("--keep") ? line.made_folder("--keep").string() : "",
+               line.jobs(),
                line.count("--runs", 1, 100),
                line.seed(),
                line.size(),
-               line.has("--inputs") ? line.folder("--inputs") : "",
+               line.has("--inputs") ? line.folder("--inputs").string() : "",
                {}};
     if (!c.inputs.empty()) {
         for (const char* option : {"--runs", "--seed", "--size"})
@@ -153,9 +138,8 @@ Campaign read_campaign(const tools::CommandLine& line) {
         c.files = stored_tests(c.inputs);
         c.runs = static_cast<std::int64_t>(c.files.size());
     }
-    require_programs(line.bin(), c.kit->solvers);
-    if (c.inputs.empty()) require_programs(line.bin(), c.kit->writers);
-    require_keep_folder(c.keep);
+    tools::require_programs(line.bin(), c.kit->solvers);
+    if (c.inputs.empty()) tools::require_programs(line.bin(), c.kit->writers);
     return c;
 }
 
@@ -237,7 +221,8 @@ int stress(const Campaign& c, const fs::path& bin) {
 
 int main(int argc, char** argv) {
     try {
-        const tools::CommandLine line(argc, argv, usage, help,
+        const std::string text = help();
+        const tools::CommandLine line(argc, argv, text,
                                       {{"--runs", true},
                                        {"--seed", true},
                                        {"--size", true},

@@ -1,19 +1,18 @@
 // suite-validate: decides whether each file is one valid test of a task, and
 // names the first violation of its constraints by line and column.
 
-#include <fstream>
 #include <iostream>
 
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
 #include "kit/validation.hpp"
 #include "tools/command_line.hpp"
+#include "tools/file_reader.hpp"
 
 namespace {
 
-constexpr std::string_view usage = "usage: suite-validate TASK [--strict] [FILE...]";
-
-constexpr std::string_view help = R"(Usage: suite-validate TASK [--strict] [FILE...]
+std::string help() {
+    return R"(Usage: suite-validate TASK [--strict] [FILE...]
 Decides whether each FILE (standard input when none is given, or for -) is one
 valid test of TASK: its input format and the limits within which the task's
 solvers agree. Prints one line per file:
@@ -27,7 +26,8 @@ task's examples lay them out, single blanks, plain integers, a final line break
 and nothing after it. Time is linear and memory bounded by the input, whatever
 counts it claims.
 
-TASK is one of tiles, beams, pieces, tape, family, tone, word (--tasks lists them).
+)" + tools::task_sentence() +
+           R"(
 
 Options:
   --strict      require the canonical layout too
@@ -42,27 +42,30 @@ Example:
 Exit status:
   0  every input is a valid test
   1  some input is not
-  2  a command-line mistake, or a file that cannot be read
+  2  a command-line mistake, or a file that cannot be read (reported with the
+     system's reason; the other files are still judged)
 )";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
-        const tools::CommandLine line(argc, argv, usage, help, {{"--strict", false}});
+        const std::string text = help();
+        const tools::CommandLine line(argc, argv, text, {{"--strict", false}});
         const suite::Layout layout = line.has("--strict") ? suite::Layout::canonical : suite::Layout::any_whitespace;
-        std::vector<std::string> files = line.operands();
+        std::vector<std::string> files = line.files();
         if (files.empty()) files.emplace_back("-");
         int status = 0;
         for (const std::string& file : files) {
-            std::ifstream stream;
-            if (file != "-") stream.open(file, std::ios::binary);
-            if (file != "-" && !stream) {
-                std::cerr << "suite-validate: error: cannot read " << file << std::endl;
+            tools::FileReader reader(file);
+            std::istream in(&reader);
+            const suite::Verdict verdict = suite::validate(line.kit(), in, layout);
+            if (reader.trouble()) {
+                report_error(*reader.trouble());
                 status = 2;
                 continue;
             }
-            const suite::Verdict verdict = suite::validate(line.kit(), file == "-" ? std::cin : stream, layout);
             std::cout << suite::verdict_line(file, verdict) << std::endl;
             if (verdict.violation && status == 0) status = 1;
         }

@@ -26,8 +26,12 @@ Limits:
 int main(int argc, char** argv) {
     take_no_arguments(
         argc, argv,
-        help_text({"word-tail", "the last letter of a word, or its last two when the last is a lower-case s", "",
-                   task_help, R"(printf '4 bees\n')", "es"}));
+        help_text({.program = "word-tail",
+                   .summary = "the last letter of a word, or its last two when the last is a lower-case s",
+                   .details = "",
+                   .task = task_help,
+                   .example_input = R"(printf '4 bees\n')",
+                   .example_output = "es"}));
     // Streams stay in their default, synchronised mode.
     int L;
     std::string w;

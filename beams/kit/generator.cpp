@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "beams/kit/kit.hpp"
+#include "kit/whitespace.hpp"
 
 namespace beam_grid::kit {
 
@@ -43,16 +44,6 @@ std::int64_t stopping_length(suite::Random& random, int dots) {
     return dots >= 17 ? random.between(1, 6) : bound(random, dots);
 }
 
-// The canonical text, now and then with other whitespace between the tokens,
-// which the solvers read the same way.
-std::string laid_out(suite::Random& random, const std::string& canonical) {
-    if (!random.chance(20)) return canonical;
-    static const std::vector<std::string> gaps = {" ", "\n", "\t", "  ", "\n\n", " \r\n", "\v", "\f "};
-    std::string text = random.chance(50) ? "" : random.pick(gaps);
-    for (const char c : canonical) text += c == ' ' || c == '\n' ? random.pick(gaps) : std::string(1, c);
-    return text;
-}
-
 }  // namespace
 
 suite::Test generate_shaped(suite::Random& random, int rows, int columns) {
@@ -65,7 +56,8 @@ suite::Test generate_shaped(suite::Random& random, int rows, int columns) {
     const int dots = rows * columns;
     const std::int64_t a = bound(random, dots);
     text += std::to_string(a) + " " + std::to_string(stopping_length(random, dots)) + "\n";
-    return {laid_out(random, text), std::nullopt};
+    // One test in five with other whitespace between the tokens, which the solvers read the same way.
+    return {random.chance(20) ? suite::scattered(random, text) : text, std::nullopt};
 }
 
 suite::Test generate(suite::Random& random, suite::Size size) {

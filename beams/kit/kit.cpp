@@ -20,7 +20,10 @@ const suite::Kit& record() {
         .generate = generate,
         .agree = suite::identical_outputs,
         .read_test = read_test,
+        .check = check,
+        .main_solver = roster().name_of(Role::walking),
         .examples = {"1 2\n2 3\n1 2\n"},
+        .benchmarks = benchmarks(),
     };
     return kit;
 }

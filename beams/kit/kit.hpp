@@ -22,6 +22,8 @@ enum class Role {
 const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 // A test of at most 9 (small), 14 (medium) or 20 (large) dots.
 suite::Test generate(suite::Random& random, suite::Size size);
@@ -30,5 +32,7 @@ suite::Test generate(suite::Random& random, suite::Size size);
 suite::Test generate_shaped(suite::Random& random, int rows, int columns);
 
 void read_test(suite::Reader& in);
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 }  // namespace beam_grid::kit

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "family/kit/kit.hpp"
+#include "kit/whitespace.hpp"
 
 namespace family::kit {
 
@@ -69,36 +70,24 @@ void shuffle(suite::Random& random, Set& set) {
         std::swap(set[k - 1], set[static_cast<std::size_t>(random.between(0, static_cast<std::int64_t>(k) - 1))]);
 }
 
-// The whitespace before, between and after the items: the canonical layout
-// mostly, any mix of blanks, tabs, carriage returns and line breaks in a
-// scattered test.
-struct Spacing {
-    bool scattered;
-
-    std::string gap(suite::Random& random, const char* usual) const {
-        static const std::vector<std::string> gaps = {" ", "\n", "  ", "\t", "\r\n", " \n\n\t"};
-        return scattered ? random.pick(gaps) : usual;
-    }
-};
-
 }  // namespace
 
 suite::Test generate(suite::Random& random, suite::Size size) {
     const int n = static_cast<int>(random.between(0, most_sets(size)));
     const int m = static_cast<int>(random.between(0, most_elements(size)));
-    const Spacing spacing{random.chance(10)};
+    // One test in ten in a varied layout, the others in the canonical one.
+    const bool scatter = random.chance(10);
     std::vector<Set> family;
-    std::string text = spacing.gap(random, "") + std::to_string(n) + spacing.gap(random, " ") + std::to_string(m) +
-                       spacing.gap(random, "\n");
+    std::string text = std::to_string(n) + " " + std::to_string(m) + "\n";
     for (int i = 0; i < n; ++i) {
         family.push_back(next_set(random, family, m));
         Set listed = family.back();
         shuffle(random, listed);
         text += std::to_string(listed.size());
-        for (int x : listed) text += spacing.gap(random, " ") + std::to_string(x);
-        text += spacing.gap(random, "\n");
+        for (int x : listed) text += " " + std::to_string(x);
+        text += "\n";
     }
-    suite::Test test{text, {}, {}};
+    suite::Test test{scatter ? suite::scattered(random, text) : text, {}, {}};
     if (n > components_limit) test.excluded.push_back(roster().name_of(Role::components));
     return test;
 }

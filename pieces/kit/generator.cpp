@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/whitespace.hpp"
 #include "pieces/kit/kit.hpp"
+#include "pieces/kit/shapes.hpp"
 
 namespace pieces::kit {
 
@@ -14,11 +16,8 @@ namespace {
 int largest_side(suite::Size size) { return size == suite::Size::small ? 6 : size == suite::Size::medium ? 30 : 200; }
 int most_pieces(suite::Size size) { return size == suite::Size::small ? 6 : size == suite::Size::medium ? 60 : 300; }
 
-// A piece as its nine cells in row-major order; a board as its rows.
-using Piece = std::string;
+// A board as its rows.
 using Rows = std::vector<std::string>;
-
-Piece empty_piece() { return Piece(9, '0'); }
 
 // Few digits make many matches.
 Rows random_board(suite::Random& random, int n, int m, int digits) {
@@ -51,35 +50,6 @@ Piece random_piece(suite::Random& random, int digits) {
     for (char& cell : piece)
         if (random.chance(fill)) cell = static_cast<char>('0' + random.between(1, digits));
     return piece;
-}
-
-// A quarter turn of the frame, clockwise.
-Piece turned(const Piece& piece) {
-    Piece out = empty_piece();
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) out[r * 3 + c] = piece[(2 - c) * 3 + r];
-    return out;
-}
-
-// Moved down by dr and right by dc, both 0 or more, or the reverse with
-// negative ones; cells leaving the frame are lost.
-Piece shifted(const Piece& piece, int dr, int dc) {
-    Piece out = empty_piece();
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c)
-            if (r + dr >= 0 && r + dr < 3 && c + dc >= 0 && c + dc < 3) out[3 * (r + dr) + c + dc] = piece[3 * r + c];
-    return out;
-}
-
-// The occupied cells moved up and left until they touch row 0 and column 0.
-Piece to_corner(const Piece& piece) {
-    int top = 3, left = 3;
-    for (int k = 0; k < 9; ++k)
-        if (piece[k] != '0') {
-            top = std::min(top, k / 3);
-            left = std::min(left, k % 3);
-        }
-    return top == 3 ? piece : shifted(piece, -top, -left);
 }
 
 // Moved within its frame as far as it fits, now and then not at all.
@@ -128,26 +98,21 @@ Piece next_piece(suite::Random& random, const Rows& board, int m, int digits, co
 // them, one blank apart, or by any whitespace, often none.
 enum class Spacing { tight, blanks, any };
 
-std::string gap(suite::Random& random, Spacing spacing) {
-    static const std::vector<std::string> any_gap = {"", "", "", " ", "\n", "\t", " \n\r\v\f"};
-    if (spacing == Spacing::tight) return "";
-    if (spacing == Spacing::blanks) return " ";
-    return random.pick(any_gap);
+Spacing random_spacing(suite::Random& random) {
+    const auto kind = random.between(0, 9);
+    return kind < 5 ? Spacing::tight : kind < 7 ? Spacing::blanks : Spacing::any;
 }
 
-// The cells of one line and its line break.
+// The cells of one line and its line break; with any whitespace, the blanks
+// left between cells here become runs of it once the whole text is written.
 std::string line(suite::Random& random, Spacing spacing, const std::string& cells) {
     std::string text;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         text += cells[k];
-        if (k + 1 < cells.size() || spacing == Spacing::any) text += gap(random, spacing);
+        if (k + 1 < cells.size() && (spacing == Spacing::blanks || (spacing == Spacing::any && random.chance(50))))
+            text += ' ';
     }
     return text + "\n";
-}
-
-Spacing random_spacing(suite::Random& random) {
-    const auto kind = random.between(0, 9);
-    return kind < 5 ? Spacing::tight : kind < 7 ? Spacing::blanks : Spacing::any;
 }
 
 }  // namespace
@@ -158,17 +123,15 @@ suite::Test generate(suite::Random& random, suite::Size size) {
     const int digits = static_cast<int>(random.between(1, 4));
     const Spacing spacing = random_spacing(random);
     const Rows board = random_board(random, n, m, digits);
+    const int q = static_cast<int>(random.between(0, most_pieces(size)));
+    std::vector<Piece> pieces;
+    for (int k = 0; k < q; ++k) pieces.push_back(next_piece(random, board, m, digits, pieces));
     std::string text = std::to_string(n) + " " + std::to_string(m) + "\n";
     for (const auto& row : board) text += line(random, spacing, row);
-    const int q = static_cast<int>(random.between(0, most_pieces(size)));
     text += std::to_string(q) + "\n";
-    std::vector<Piece> earlier;
-    for (int k = 0; k < q; ++k) {
-        const Piece piece = next_piece(random, board, m, digits, earlier);
+    for (const Piece& piece : pieces)
         for (std::size_t r = 0; r < 3; ++r) text += line(random, spacing, piece.substr(3 * r, 3));
-        earlier.push_back(piece);
-    }
-    return {text, std::nullopt, {}};
+    return {spacing == Spacing::any ? suite::scattered(random, text) : text, std::nullopt, {}};
 }
 
 }  // namespace pieces::kit

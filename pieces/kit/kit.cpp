@@ -18,8 +18,11 @@ const suite::Kit& record() {
         .generate = generate,
         .agree = suite::identical_outputs,
         .read_test = read_test,
+        .check = check,
+        .main_solver = roster().name_of(Role::code_table),
         // The README's example, each piece on three lines.
         .examples = {"2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n"},
+        .benchmarks = benchmarks(),
     };
     return kit;
 }

@@ -18,8 +18,12 @@ enum class Role { code_table, direct_matching };
 const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 suite::Test generate(suite::Random& random, suite::Size size);
 void read_test(suite::Reader& in);
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 }  // namespace pieces::kit

@@ -1,6 +1,8 @@
 // Random tape scripts and the tests made of them: L, whitespace, the script line.
 #include "tape/kit/kit.hpp"
 
+#include "kit/whitespace.hpp"
+
 namespace tape::kit {
 
 namespace {
@@ -61,8 +63,10 @@ suite::Test generate(suite::Random& random, suite::Size size) {
     script.resize(static_cast<std::size_t>(length));
     // Only the first L characters count; a shorter L cuts the script anywhere.
     const auto used = random.chance(20) ? random.between(0, length) : length;
-    const std::string before = random.chance(90) ? "" : random.pick(std::vector<std::string>{" ", "\n\t"});
-    const std::string gap = random.pick(std::vector<std::string>{"\n", "\n", " ", "\n\n  ", "\t", "\r\n\t "});
+    // The blanks of the script line are its own: only the whitespace before L
+    // and between L and the script is free.
+    const std::string before = random.chance(90) ? "" : suite::whitespace_run(random);
+    const std::string gap = random.chance(30) ? "\n" : suite::whitespace_run(random);
     const std::string after = random.chance(80) ? "\n" : "";
     return {before + std::to_string(used) + gap + script + after, std::nullopt};
 }

@@ -30,7 +30,10 @@ const suite::Kit& record() {
         .generate = generate,
         .agree = suite::identical_outputs,
         .read_test = read_test,
+        .check = check,
+        .main_solver = roster().name_of(Role::untied),
         .examples = {"7\n+[->+<]\n", "8\n+[-x>+<]\n", "4\n+++\r\n"},
+        .benchmarks = benchmarks(),
     };
     return kit;
 }

@@ -19,6 +19,8 @@ enum class Role { untied, synced };
 const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 // The most commands a script may hold among its first L characters.
 inline constexpr std::int64_t command_capacity = 1000015;
@@ -47,5 +49,7 @@ Parts parts_of(const std::string& input);
 
 suite::Test generate(suite::Random& random, suite::Size size);
 void read_test(suite::Reader& in);
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 }  // namespace tape::kit

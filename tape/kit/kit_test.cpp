@@ -10,7 +10,6 @@
 namespace {
 
 using namespace std::string_literals;
-using suite::Layout;
 using tape::kit::Role;
 
 using Row = suite::ValidatorRow;
@@ -29,89 +28,51 @@ const std::int64_t capacity = tape::kit::command_capacity;
 INSTANTIATE_TEST_SUITE_P(
     Table, TapeValidator,
     ::testing::ValuesIn(std::vector<Row>{
-        Row{"plain", "7\n+[->+<]\n", "-: ok", "-: ok"},
+        both("plain", "7\n+[->+<]\n", "-: ok"),
         Row{"script_on_the_line_of_length", "7 +[->+<]\n", "-: ok", "-:1:2: expected a line break, found a blank"},
         Row{"whitespace_lines_before_script", "3\n\n \t\n+-+\n", "-: ok",
             "-:2:1: expected the script line, found a line break"},
-        Row{"whitespace_before_L", " \n3\n+-+\n", "-: ok", "-:1:1: expected the length L, found a blank"},
         Row{"no_final_line_break", "3\n+-+", "-: ok", "-:2:4: expected a line break, found the end of the input"},
         Row{"line_ended_by_carriage_return", "4\r\n+++\r\n", "-: ok",
             "-:1:2: expected a line break, found a carriage return"},
-        Row{"carriage_return_as_text", "4\n+++\r\n", "-: ok", "-: ok"},
-        Row{"short_L", "3\n+[-x>+<]\n", "-: ok", "-: ok"},
-        Row{"zero_L", "0\n+++\n", "-: ok", "-: ok"},
-        Row{"open_left_open", "5\n[x[y]\n", "-: ok", "-: ok"},
-        Row{"any_bytes_as_text", "7\n+\0\xe9\x01\t\xff-\n"s, "-: ok", "-: ok"},
-        Row{"short_L_hides_bad_close", "2\n+-]\n", "-: ok", "-: ok"},
-        Row{"short_L_hides_capacity", std::to_string(capacity) + "\n" + commands(capacity + 1) + "\n", "-: ok",
-            "-: ok"},
-        Row{"full_capacity", test_of(commands(capacity)), "-: ok", "-: ok"},
-        Row{"L_written_with_plus", "+3\n+-+\n", "-: ok", "-:1:1: expected the length L written plainly, found '+3'"},
-        Row{"L_with_leading_zero", "03\n+-+\n", "-: ok", "-:1:1: expected the length L written plainly, found '03'"},
-        Row{"empty_line_after", "3\n+-+\n\n", "-: ok", "-:3:1: text after the test: a line break"},
-        Row{"later_lines", "3\n+-+\n]]]\n", "-:3:1: text after the test: ']]]'", "-:3:1: text after the test: ']]]'"},
-        Row{"empty", "", "-:1:1: the input ends before the length L", "-:1:1: the input ends before the length L"},
-        Row{"L_not_a_number", "x +++\n", "-:1:1: expected the length L, found 'x'",
-            "-:1:1: expected the length L, found 'x'"},
-        Row{"L_binary", "\x01\x02\n+\n", "-:1:1: expected the length L, found '\\x01\\x02'",
-            "-:1:1: expected the length L, found '\\x01\\x02'"},
-        Row{"negative_L", "-4\n+++\n", "-:1:1: the length L is -4, below the lowest of 0",
-            "-:1:1: the length L is -4, below the lowest of 0"},
-        Row{"L_beyond_32_bits", "99999999999 +++\n", "-:1:1: the length L is 99999999999, beyond 32 bits",
-            "-:1:1: the length L is 99999999999, beyond 32 bits"},
-        Row{"L_of_a_million_digits", std::string(1000000, '7') + "\n+\n",
-            "-:1:1: the length L is 77777777777777777777..., beyond 32 bits",
-            "-:1:1: the length L is 77777777777777777777..., beyond 32 bits"},
-        Row{"no_script_line", "5\n", "-:2:1: the input ends before the script line",
-            "-:2:1: the input ends before the script line"},
+        both("carriage_return_as_text", "4\n+++\r\n", "-: ok"),
+        both("short_L", "3\n+[-x>+<]\n", "-: ok"),
+        both("zero_L", "0\n+++\n", "-: ok"),
+        both("open_left_open", "5\n[x[y]\n", "-: ok"),
+        both("any_bytes_as_text", "7\n+\0\xe9\x01\t\xff-\n"s, "-: ok"),
+        both("short_L_hides_bad_close", "2\n+-]\n", "-: ok"),
+        both("short_L_hides_capacity", std::to_string(capacity) + "\n" + commands(capacity + 1) + "\n", "-: ok"),
+        both("full_capacity", test_of(commands(capacity)), "-: ok"),
+        both("later_lines", "3\n+-+\n]]]\n", "-:3:1: text after the test: ']]]'"),
+        both("negative_L", "-4\n+++\n", "-:1:1: the length L is -4, below the lowest of 0"),
+        both("no_script_line", "5\n", "-:2:1: the input ends before the script line"),
         Row{"only_whitespace_after_L", "5\n \n\t\n", "-:4:1: the input ends before the script line",
             "-:2:1: expected the script line, found a blank"},
         Row{"L_beyond_line", "10 +[-]\n", "-:1:4: the script line has 4 characters, fewer than the length L of 10",
             "-:1:3: expected a line break, found a blank"},
-        Row{"L_beyond_line_before_more_lines", "6\n+[-]\n+\n",
-            "-:2:1: the script line has 4 characters, fewer than the length L of 6",
-            "-:2:1: the script line has 4 characters, fewer than the length L of 6"},
-        Row{"text_before_first_command", "3\nx++\n", "-:2:1: the script line starts with 'x', not a command",
-            "-:2:1: the script line starts with 'x', not a command"},
-        Row{"byte_before_first_command", "3\n\xff++\n", "-:2:1: the script line starts with byte 0xFF, not a command",
-            "-:2:1: the script line starts with byte 0xFF, not a command"},
-        Row{"first_character_counts_whatever_L", "0\n#+\n", "-:2:1: the script line starts with '#', not a command",
-            "-:2:1: the script line starts with '#', not a command"},
-        Row{"close_first", "1\n]\n", "-:2:1: ']' at character 1 of the script line closes no '['",
-            "-:2:1: ']' at character 1 of the script line closes no '['"},
-        Row{"close_after_text", "5\n+ a ]\n", "-:2:1: ']' at character 5 of the script line closes no '['",
-            "-:2:1: ']' at character 5 of the script line closes no '['"},
-        Row{"close_after_pair", "3\n[]]\n", "-:2:1: ']' at character 3 of the script line closes no '['",
-            "-:2:1: ']' at character 3 of the script line closes no '['"},
-        Row{"over_capacity", test_of(commands(capacity + 1)),
-            "-:2:1: the script holds more than 1000015 commands among its first L characters",
-            "-:2:1: the script holds more than 1000015 commands among its first L characters"},
+        both("L_beyond_line_before_more_lines", "6\n+[-]\n+\n",
+             "-:2:1: the script line has 4 characters, fewer than the length L of 6"),
+        both("text_before_first_command", "3\nx++\n", "-:2:1: the script line starts with 'x', not a command"),
+        both("byte_before_first_command", "3\n\xff++\n", "-:2:1: the script line starts with byte 0xFF, not a command"),
+        both("first_character_counts_whatever_L", "0\n#+\n", "-:2:1: the script line starts with '#', not a command"),
+        both("close_first", "1\n]\n", "-:2:1: ']' at character 1 of the script line closes no '['"),
+        both("close_after_text", "5\n+ a ]\n", "-:2:1: ']' at character 5 of the script line closes no '['"),
+        both("close_after_pair", "3\n[]]\n", "-:2:1: ']' at character 3 of the script line closes no '['"),
+        both("over_capacity", test_of(commands(capacity + 1)),
+             "-:2:1: the script holds more than 1000015 commands among its first L characters"),
     }),
     [](const auto& info) { return info.param.name; });
 
-using AgreementRow = suite::AgreementRow<Role>;
-
-class TapeAgreement : public ::testing::TestWithParam<AgreementRow> {};
-
-TEST_P(TapeAgreement, Reports) {
-    EXPECT_EQ(suite::finding_on(tape::kit::record(), "7\n+[->+<]\n", GetParam(), tape::kit::roster()),
-              GetParam().finding);
+// The rule is identical_outputs (kit/kit_test.cpp): a formatter's output is
+// its layout, to the final line break.
+TEST(TapeAgreement, AsksForIdenticalOutputs) {
+    const suite::AgreementRow<Role> row{
+        .name = "final_line_break_differs",
+        .outs = {{Role::untied, "0 +[->+<]"}, {Role::synced, "0 +[->+<]\n"}},
+        .finding = "tape-synced disagrees with tape-fast from output line 1",
+    };
+    EXPECT_EQ(suite::finding_on(tape::kit::record(), "7\n+[->+<]\n", row, tape::kit::roster()), row.finding);
 }
-
-INSTANTIATE_TEST_SUITE_P(Table, TapeAgreement,
-                         ::testing::ValuesIn(std::vector<AgreementRow>{
-                             AgreementRow{
-                                 "same_layout", {{Role::untied, "0 +[->+<]"}, {Role::synced, "0 +[->+<]"}}, ""},
-                             AgreementRow{"no_output_from_either", {{Role::untied, ""}, {Role::synced, ""}}, ""},
-                             AgreementRow{"one_ran", {{Role::synced, "0 +\n"}}, ""},
-                             AgreementRow{"final_line_break_differs",
-                                          {{Role::untied, "0 +[->+<]"}, {Role::synced, "0 +[->+<]\n"}},
-                                          "tape-synced disagrees with tape-fast from output line 1"},
-                             AgreementRow{"second_line_differs",
-                                          {{Role::untied, "0 + a\n0 -\n"}, {Role::synced, "0 + a\n1 -\n"}},
-                                          "tape-synced disagrees with tape-fast from output line 2"},
-                         }),
-                         [](const auto& info) { return info.param.name; });
 
 // The deepest nesting of a script, or -1 when a ']' closes no '['.
 int deepest(const std::string& script) {

@@ -1,5 +1,6 @@
 // The seeded generator of tile puzzle tests: tiles-maker command lines, and
 // instances of its own, solvable ones and spoiled ones.
+#include "kit/whitespace.hpp"
 #include "tiles/kit/kit.hpp"
 #include "tiles/kit/puzzle.hpp"
 #include "tiles/kit/spoil.hpp"
@@ -21,8 +22,8 @@ suite::Test maker_test(suite::Random& random, int n, int m) {
     std::string word;
     for (auto k = random.between(1, 8); k > 0; --k) word += static_cast<char>('a' + random.between(0, 25));
     const int k = random.chance(10) ? 0 : static_cast<int>(random.between(0, safe_bridges(n, m)));
-    return {"",
-            suite::Command{roster().name_of(Role::generator), {word, std::to_string(n), std::to_string(m), std::to_string(k)}}};
+    return {"", suite::Command{roster().name_of(Role::generator),
+                               {word, std::to_string(n), std::to_string(m), std::to_string(k)}}};
 }
 
 // Tiles with their letters at random and bridges laid on the links at random, the
@@ -49,21 +50,24 @@ void drop_zero_tiles(Puzzle& puzzle) {
             if (cell.tile() && cell.number == 0) cell = {};
 }
 
-// The instance text; cells are sometimes spread over whitespace, which readers skip.
+// The instance text; now and then its cells are set apart and split, a blank
+// before a cell or between its two characters, and every blank and line break
+// becomes any whitespace: the readers take a cell as its two next characters
+// that are not whitespace.
 std::string written(suite::Random& random, const Puzzle& puzzle) {
     if (!random.chance(15)) return text_of(puzzle);
     std::string text = std::to_string(puzzle.n) + " " + std::to_string(puzzle.m) + "\n";
     for (const auto& row : puzzle.cells) {
         for (const Cell& cell : row) {
             const std::string cell_chars = cell_text(cell);
-            if (random.chance(20)) text += random.chance(50) ? " " : "\n";
+            if (random.chance(20)) text += ' ';
             text += cell_chars[0];
-            if (random.chance(10)) text += " \n\t"[random.between(0, 2)];
+            if (random.chance(10)) text += ' ';
             text += cell_chars[1];
         }
         text += "\n";
     }
-    return text;
+    return suite::scattered(random, text);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ enum class Role { layered, picture, augment, screen, generator };
 const suite::Roster<Role>& roster();
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 // Half tiles-maker command lines with a bridge count it always places, half
 // instances of the kit's own, most of them spoiled; see the README for the
@@ -30,6 +32,9 @@ suite::Test generate_grid(suite::Random& random, int n, int m);
 
 // The verdict relations between the solvers and the drawing solvers' error stream.
 suite::Disagreement agree(const std::string& input, const std::vector<suite::Outcome>& outcomes);
+
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 // One instance, within 0 to 40 rows and columns, every cell ".." or a digit and
 // a letter a or b.

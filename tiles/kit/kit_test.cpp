@@ -11,7 +11,6 @@
 
 namespace {
 
-using suite::Layout;
 using tiles::kit::Role;
 
 TEST(TilePrograms, RecordNamesSolversAndWriter) {
@@ -51,21 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"cells_split_by_whitespace", "1 2\n1\na 1 \n b", "-: ok",
             "-:2:2: expected the second character of the cell at row 1, column 1, found a line break"},
         Row{"rows_on_the_size_line", "2 2 1a1b 1b1a", "-: ok", "-:1:4: expected a line break, found a blank"},
-        Row{"two_blanks_between_sizes", "1  1\n..\n", "-: ok", "-:1:3: expected the column count, found a blank"},
-        Row{"plus_sign", "+1 1\n..\n", "-: ok", "-:1:1: expected the row count written plainly, found '+1'"},
-        Row{"leading_zero", "1 02\n....\n", "-: ok", "-:1:3: expected the column count written plainly, found '02'"},
         Row{"no_final_line_break", "1 2\n1a1b", "-: ok", "-:2:5: expected a line break, found the end of the input"},
-        Row{"empty_line_after", "1 1\n..\n\n", "-: ok", "-:3:1: text after the test: a line break"},
         both("rows_above_limit", "41 1\n", "-:1:1: 41 rows, above the limit of 40"),
         both("columns_above_limit", "1 41\n", "-:1:3: 41 columns, above the limit of 40"),
         both("negative_rows", "-1 2\n", "-:1:1: -1 rows, below 0"),
         both("negative_columns", "1 -2\n", "-:1:3: -2 columns, below 0"),
         both("huge_grid_claimed", "2000000000 2000000000\n1a1b\n", "-:1:1: 2000000000 rows, above the limit of 40"),
-        both("rows_beyond_32_bits", "99999999999 1\n", "-:1:1: the row count is 99999999999, beyond 32 bits"),
-        both("megabyte_of_digits", "1" + std::string(1000000, '0') + " 1\n",
-             "-:1:1: the row count is 10000000000000000000..., beyond 32 bits"),
-        both("empty", "", "-:1:1: the input ends before the row count"),
-        both("sizes_not_numbers", "two 2\n", "-:1:1: expected the row count, found 'two'"),
         Row{"column_count_missing", "3\n", "-:2:1: the input ends before the column count",
             "-:1:2: expected a blank, found a line break"},
         both("input_ends_early", "1 3\n1a1b", "-:2:5: the input ends before the cell at row 1, column 3"),

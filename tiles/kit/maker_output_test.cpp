@@ -10,7 +10,7 @@
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
 #include "tiles/kit/kit.hpp"
-#include "tiles/recorded_runs.hpp"
+#include "tiles/testdata/recorded_runs.hpp"
 
 namespace {
 

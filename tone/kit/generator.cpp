@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <sstream>
 
+#include "kit/whitespace.hpp"
+
 namespace tone::kit {
 
 namespace {
@@ -90,12 +92,6 @@ std::string real_end(suite::Random& random, std::int64_t end) {
     return shortest(static_cast<double>(end) - tenth(random));
 }
 
-// What separates two items: a blank mostly, other whitespace now and then.
-std::string gap(suite::Random& random) {
-    if (random.chance(85)) return " ";
-    return random.pick(std::vector<std::string>{"\n", "\t", "\n  ", "  ", " \r\n", "\n\n"});
-}
-
 }  // namespace
 
 suite::Test generate(suite::Random& random, suite::Size size) {
@@ -115,8 +111,9 @@ suite::Test generate(suite::Random& random, suite::Size size) {
         if (reals & 4) stop = real_end(random, end);
         excluded = programs_of(Form::legacy);
     }
-    const std::string before = random.chance(90) ? "" : random.pick(std::vector<std::string>{" ", "\n", "\t\n "});
-    return {before + wave + gap(random) + f + gap(random) + start + gap(random) + stop + "\n", std::nullopt, excluded};
+    const std::string text = std::string{wave} + " " + f + " " + start + " " + stop + "\n";
+    // Whitespace other than single blanks now and then, which both forms skip alike.
+    return {random.chance(30) ? suite::scattered(random, text) : text, std::nullopt, excluded};
 }
 
 }  // namespace tone::kit

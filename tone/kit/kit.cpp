@@ -28,7 +28,10 @@ const suite::Kit& record() {
         .generate = generate,
         .agree = agree,
         .read_test = read_test,
+        .check = check,
+        .main_solver = roster().name_of({Form::current, Rounding::nearest}),
         .examples = {"S 440 0 4\n", "S 11025 0 8\n"},
+        .benchmarks = benchmarks(),
     };
     return kit;
 }

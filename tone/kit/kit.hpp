@@ -30,9 +30,13 @@ const suite::Roster<Role>& roster();
 std::vector<std::string> programs_of(Form form);
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 suite::Test generate(suite::Random& random, suite::Size size);
 suite::Disagreement agree(const std::string& input, const std::vector<suite::Outcome>& outcomes);
 void read_test(suite::Reader& in);
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 }  // namespace tone::kit

@@ -1,3 +1,4 @@
+#include "kit/whitespace.hpp"
 #include "word/kit/kit.hpp"
 
 namespace word::kit {
@@ -28,10 +29,9 @@ std::string random_word(suite::Random& random, int length) {
 suite::Test generate(suite::Random& random, suite::Size size) {
     const int length = static_cast<int>(random.between(1, longest_word(size)));
     const std::string word = random_word(random, length);
-    // Any whitespace may stand before and between the two tokens.
-    const std::string gap = random.chance(80) ? " " : random.pick(std::vector<std::string>{"\n", "\t", "\n\n  "});
-    const std::string before = random.chance(90) ? "" : " \n";
-    return {before + std::to_string(length) + gap + word + "\n", std::nullopt};
+    const std::string text = std::to_string(length) + " " + word + "\n";
+    // One test in five with other whitespace before, between and after the two tokens.
+    return {random.chance(20) ? suite::scattered(random, text) : text, std::nullopt};
 }
 
 }  // namespace word::kit

@@ -9,7 +9,10 @@ const suite::Kit& record() {
         .generate = generate,
         .agree = suite::identical_outputs,
         .read_test = read_test,
+        .check = check,
+        .main_solver = tail,
         .examples = {"4 bees\n", "5 apple\n"},
+        .benchmarks = benchmarks(),
     };
     return kit;
 }

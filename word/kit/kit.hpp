@@ -9,8 +9,12 @@ namespace word::kit {
 inline const std::string tail = "word-tail";
 
 const suite::Kit& record();
+// The inputs suite-bench times the solvers on (see kit/kit.hpp).
+std::vector<suite::Benchmark> benchmarks();
 
 suite::Test generate(suite::Random& random, suite::Size size);
 void read_test(suite::Reader& in);
+// The checker of an output against the jury's answer (see kit/checker.hpp).
+suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
 }  // namespace word::kit

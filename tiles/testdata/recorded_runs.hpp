@@ -1,12 +1,12 @@
 #pragma once
-// The recorded runs of tiles-maker in testdata/, as the tests read them.
+// The recorded runs of tiles-maker in this folder, as the tests read them.
 
 #include <string>
 #include <vector>
 
 namespace tiles {
 
-// The fields of every record line of a file in testdata/ (lines that are empty
+// The fields of every record line of a file in this folder (lines that are empty
 // or start with '#' are no records), split at tabs.
 std::vector<std::vector<std::string>> records(const std::string& file);
 

@@ -1,5 +1,5 @@
 // Reading the recorded runs: the files' fields, escaping and argument lists.
-#include "tiles/recorded_runs.hpp"
+#include "tiles/testdata/recorded_runs.hpp"
 
 #include <fstream>
 #include <sstream>

@@ -1,0 +1,194 @@
+// The checkers against the solvers, and suite-check end to end. Every
+// solver's output on each kit's generated tests is judged against the main
+// solver's: ok where it is the same, and where a task lets solvers differ
+// (the waveform roundings, the tile screen) a wrong answer that names the
+// first value where they part.
+#include <filesystem>
+
+#include "kit/checker.hpp"
+#include "testing/scratch.hpp"
+#include "tools/generated_tests.hpp"
+#include "tools/kits.hpp"
+
+namespace {
+
+using suite::CheckVerdict;
+using testing_suite::run_program;
+
+// "expected A, found B" at the first value where two outputs part, and its number.
+std::pair<int, std::string> first_difference(const std::string& output, const std::string& answer) {
+    suite::Tokens found(output), expected(answer);
+    for (int line = 1;; ++line) {
+        const auto a = expected.next(), b = found.next();
+        if (a != b) return {line, "expected " + std::string(a.value_or("")) + ", found " + std::string(b.value_or(""))};
+        if (!a) return {0, ""};
+    }
+}
+
+class CrossCheck : public ::testing::TestWithParam<const suite::Kit*> {};
+
+TEST_P(CrossCheck, EverySolverAgainstTheMainSolver) {
+    const suite::Kit& kit = *GetParam();
+    int differing = 0;
+    for (const auto& [size, count] : {std::pair{suite::Size::small, 100}, {suite::Size::medium, 20}}) {
+        for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, count)) {
+            const std::string input = testing_suite::input_of(test);
+            SCOPED_TRACE(testing_suite::escaped(input.substr(0, 300)));
+            const auto main = run_program(kit.main_solver, input);
+            ASSERT_EQ(main.status, 0) << main.err;
+            for (const std::string& solver : kit.solvers) {
+                if (std::find(test.excluded.begin(), test.excluded.end(), solver) != test.excluded.end()) continue;
+                const auto run = run_program(solver, input);
+                ASSERT_EQ(run.status, 0) << solver << ": " << run.err;
+                const suite::Check check = kit.check(input, run.out, main.out);
+                if (run.out == main.out) {
+                    EXPECT_EQ(check.verdict, CheckVerdict::ok) << solver << ": " << suite::check_line(check);
+                    continue;
+                }
+                EXPECT_NE(kit.agree, suite::identical_outputs) << solver << " differs from " << kit.main_solver;
+                ++differing;
+                const auto [line, difference] = first_difference(run.out, main.out);
+                EXPECT_EQ(check.verdict, CheckVerdict::wrong_answer) << solver;
+                EXPECT_TRUE(check.message == "line " + std::to_string(line) + ": " + difference ||
+                            (line == 1 && check.message == difference))
+                    << solver << ": " << check.message << " instead of line " << line << ": " << difference;
+            }
+        }
+    }
+    // A task whose solvers may differ shows it on these tests, so the wrong answers above are judged.
+    if (kit.agree != suite::identical_outputs) {
+        EXPECT_GT(differing, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kits, CrossCheck, ::testing::ValuesIn(suite::kits()),
+                         [](const auto& info) { return std::string(info.param->task); });
+
+class SuiteCheck : public testing_suite::Scratch {
+protected:
+    std::string file(const std::string& name, const std::string& text) {
+        testing_suite::write_file(root / name, text);
+        return (root / name).string();
+    }
+};
+
+struct Row {
+    std::string name;
+    std::vector<std::string> args;
+    std::string output;  // standard input
+    std::string err;
+    int status;
+};
+
+TEST_F(SuiteCheck, PrintsTheVerdictAndExitsWithItsStatus) {
+    const std::string input = file("input.txt", "1 2\n2 3\n1 2\n"), answer = file("answer.txt", "17\n");
+    const std::string right = file("right.txt", "17"), wrong = file("wrong.txt", "18\n");
+    const std::string zero = file("zero.txt", "017\n"), broken = file("broken.txt", "x\n");
+    const std::string missing = (root / "missing.txt").string();
+    const std::string usage = "usage: suite-check TASK INPUT OUTPUT ANSWER [RESULT]";
+    const std::vector<Row> rows = {
+        {"ok", {"beams", input, right, answer}, "", "ok 17\n", 0},
+        {"wrong answer", {"beams", input, wrong, answer}, "", "wrong answer expected 17, found 18\n", 1},
+        {"presentation error",
+         {"beams", input, zero, answer},
+         "",
+         "presentation error expected a 64-bit integer, found '017'\n",
+         2},
+        {"fail", {"beams", input, right, broken}, "", "fail the answer: expected a 64-bit integer, found 'x'\n", 3},
+        {"unreadable output",
+         {"beams", input, missing, answer},
+         "",
+         "fail cannot read " + missing + ": No such file or directory\n",
+         3},
+        {"a folder as the answer",
+         {"beams", input, right, root.string()},
+         "",
+         "fail cannot read " + root.string() + ": Is a directory\n",
+         3},
+        {"no operands", {}, "", "suite-check: error: " + usage + "\n", 3},
+        {"unknown task",
+         {"dice", input, right, answer},
+         "",
+         "suite-check: error: unknown task 'dice'; the tasks are " + suite::task_list() + "\n",
+         3},
+        {"two files",
+         {"beams", input, right},
+         "",
+         "suite-check: error: expected INPUT OUTPUT ANSWER [RESULT]; " + usage + "\n",
+         3},
+        {"five files",
+         {"beams", input, right, answer, "r", "s"},
+         "",
+         "suite-check: error: expected INPUT OUTPUT ANSWER [RESULT]; " + usage + "\n",
+         3},
+        {"unknown option",
+         {"beams", "--strict", input, right, answer},
+         "",
+         "suite-check: error: unknown option '--strict'; " + usage + "\n",
+         3},
+        {"exit codes not a number",
+         {"beams", "--exit-codes", "x", input, answer, root.string()},
+         "",
+         "suite-check: error: --exit-codes needs a whole number from 0, not 'x'\n",
+         3},
+        {"exit codes with four files",
+         {"beams", "--exit-codes", "42", input, right, answer, root.string()},
+         "",
+         "suite-check: error: --exit-codes takes INPUT ANSWER FEEDBACK_DIR; " + usage + "\n",
+         3},
+        {"exit codes, fail",
+         {"beams", "--exit-codes=42", input, broken, root.string()},
+         "17\n",
+         "fail the answer: expected a 64-bit integer, found 'x'\n",
+         3},
+    };
+    for (const Row& row : rows) {
+        const auto run = run_program("suite-check", row.output, row.args);
+        EXPECT_EQ(run.out, "") << row.name;
+        EXPECT_EQ(run.err, row.err) << row.name;
+        EXPECT_EQ(run.status, row.status) << row.name;
+    }
+}
+
+TEST_F(SuiteCheck, WritesTheResultFile) {
+    const std::string input = file("input.txt", "4 bees\n"), answer = file("answer.txt", "es\n");
+    const std::string output = file("output.txt", "s\n"), result = (root / "result.txt").string();
+    const auto run = run_program("suite-check", "", {"word", input, output, answer, result});
+    EXPECT_EQ(run.err, "wrong answer expected 'es', found 's'\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(testing_suite::read_file(result), "wrong answer expected 'es', found 's'\n");
+
+    const auto unwritable = run_program("suite-check", "", {"word", input, answer, answer, root.string()});
+    EXPECT_EQ(unwritable.err, "ok 'es'\nsuite-check: error: cannot write " + root.string() + "\n");
+    EXPECT_EQ(unwritable.status, 3);
+}
+
+TEST_F(SuiteCheck, ExitCodesFormReadsTheOutputAndWritesTheJudgeMessage) {
+    const std::string input = file("input.txt", "2 3\n2a..1b\n1b....\n"), answer = file("answer.txt", "YES\n");
+    const std::string feedback = root.string(), message = (root / "judgemessage.txt").string();
+    const auto accepted =
+        run_program("suite-check", "yes\r\n", {"tiles", "--exit-codes", "42", input, answer, feedback});
+    EXPECT_EQ(accepted.err, "ok YES\n");
+    EXPECT_EQ(accepted.status, 42);
+    EXPECT_EQ(testing_suite::read_file(message), "ok YES\n");
+    for (const auto& [output, line] :
+         {std::pair<std::string, std::string>{"NO\n", "wrong answer expected YES, found NO"},
+          {"Y\n", "presentation error expected YES or NO, found 'Y'"}}) {
+        const auto rejected =
+            run_program("suite-check", output, {"tiles", "--exit-codes", "42", input, answer, feedback});
+        EXPECT_EQ(rejected.err, line + "\n");
+        EXPECT_EQ(rejected.status, 43);
+        EXPECT_EQ(testing_suite::read_file(message), line + "\n");
+    }
+}
+
+TEST_F(SuiteCheck, AnswersHelpAndVersion) {
+    const auto help = run_program("suite-check", "", {"--help"});
+    EXPECT_EQ(help.out.substr(0, 52), "Usage: suite-check TASK INPUT OUTPUT ANSWER [RESULT]");
+    EXPECT_EQ(help.status, 0);
+    const auto version = run_program("suite-check", "", {"--version"});
+    EXPECT_EQ(version.out.substr(0, 12), "suite-check ");
+    EXPECT_EQ(version.status, 0);
+}
+
+}  // namespace
