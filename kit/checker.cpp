@@ -43,9 +43,9 @@ std::optional<std::string> read_yes_no(std::string_view token) {
     return std::nullopt;
 }
 
-template <Width width>
+template <Width Bits>
 std::optional<std::string> read_integer(std::string_view token) {
-    if (!integer_of(token, width)) return std::nullopt;
+    if (!integer_of(token, Bits)) return std::nullopt;
     return std::string(token);
 }
 
