@@ -20,7 +20,9 @@ std::string random_word(suite::Random& random, int length) {
     if (ending < 4) word.back() = 's';
     if (ending == 4) word.back() = 'S';
     // A lone 's' has no letter before it: the task has no answer for it.
-    if (word == "s") word = "t";
+    // The letter is replaced in place: assigning a literal here makes GCC 12
+    // under the sanitizers warn of a false overlap (-Wrestrict).
+    if (word == "s") word[0] = 't';
     return word;
 }
 
