@@ -31,6 +31,21 @@ TEST_F(Scratch, MakesAnInputOnceAndTimesEachProgramOnIt) {
     EXPECT_TRUE(again.out.ends_with("| 1 |\n")) << again.out;  // the exit status of word-tail on "0 "
 }
 
+// Several filters: the programs and inputs that any of them matches, in the kits' order.
+TEST_F(Scratch, TakesSeveralFilters) {
+    for (const char* solver : {"tone-nearest", "tone-nearest-legacy", "word-tail"}) script(solver, "cat >/dev/null");
+    const auto run = testing_suite::run_program(
+        "suite-bench", "",
+        {"--bin", bin.string(), "--cache", (root / "cache").string(), "--runs", "1", "word-1e6", "tone-square"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> rows;
+    for (std::size_t at = run.out.find("\n| "); at != std::string::npos; at = run.out.find("\n| ", at + 1))
+        rows.push_back(run.out.substr(at + 3, run.out.find(" | ", run.out.find(" | ", at + 3) + 3) - at - 3));
+    EXPECT_EQ(rows, (std::vector<std::string>{"tone-nearest | tone-square-1e7", "tone-nearest-legacy | tone-square-1e7",
+                                              "word-tail | word-1e6"}))
+        << run.out;
+}
+
 TEST_F(Scratch, ReportsAWriterThatFails) {
     for (const char* solver : {"tiles-layered", "tiles-picture", "tiles-augment", "tiles-tally"})
         script(solver, "cat >/dev/null");

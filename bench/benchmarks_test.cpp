@@ -8,7 +8,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "testing/run_program.hpp"
+#include "testing/generated_tests.hpp"
 #include "tools/kits.hpp"
 
 namespace {
@@ -55,9 +55,7 @@ std::string input_of(const suite::Benchmark& benchmark) {
         benchmark.write(input);
         return input.str();
     }
-    const auto run = testing_suite::run_program(benchmark.writer->program, "", benchmark.writer->args);
-    EXPECT_EQ(run.status, 0) << benchmark.name << ": " << run.err;
-    return run.out;
+    return testing_suite::output_of(*benchmark.writer);
 }
 
 TEST(Benchmarks, EveryInputKeepsItsBytesUnderItsName) {

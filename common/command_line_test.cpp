@@ -12,7 +12,7 @@ namespace {
 
 using testing_suite::run_program;
 
-const std::vector<std::string> tools = {"suite-stress", "suite-gen", "suite-validate", "suite-bench"};
+const std::vector<std::string> tools = {"suite-stress", "suite-gen", "suite-validate", "suite-bench", "suite-check"};
 
 std::vector<std::string> solvers() {
     std::vector<std::string> all;
@@ -89,7 +89,8 @@ TEST(EveryTool, RefusesAnUnknownOption) {
         const auto run = run_program(tool, "", {"word", "--bogus"});
         EXPECT_TRUE(run.err.starts_with(tool + ": error: unknown option '--bogus'")) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.status, 2);
+        // A judging system reads 2 from a checker as a presentation error.
+        EXPECT_EQ(run.status, tool == "suite-check" ? 3 : 2);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -12,10 +13,8 @@ std::string line_of(std::string_view kind, std::string_view what) {
 
 }  // namespace
 
-std::string error_line(std::string_view what) { return line_of("error", what); }
-
 void report_error(std::string_view what) {
-    std::cerr << error_line(what);
+    std::cerr << line_of("error", what);
     std::cerr.flush();
 }
 

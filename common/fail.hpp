@@ -3,11 +3,7 @@
 // error: <what>", with the name the program was started under, as every
 // command-line tool reports it.
 
-#include <string>
 #include <string_view>
-
-// "<program>: error: <what>\n".
-std::string error_line(std::string_view what);
 
 // Writes the error line to standard error and goes on: a tool that reports
 // one bad file and judges the others.

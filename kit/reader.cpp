@@ -11,8 +11,6 @@ namespace {
 
 constexpr int end_of_text = std::char_traits<char>::eof();
 
-// The whitespace that formatted extraction skips.
-bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // A token shown in a message: printable bytes as they are, others escaped, and
@@ -37,6 +35,8 @@ std::string quoted(std::string_view text, bool longer) { return "'" + escaped(te
 constexpr std::size_t shown_length = 20;
 
 }  // namespace
+
+bool is_space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 std::string shown(int c) {
     switch (c) {

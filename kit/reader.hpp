@@ -108,6 +108,9 @@ std::string shown(int c);
 // all but blanks and printable ones escaped (\x01), "..." after a longer one.
 std::string quoted_token(std::string_view token);
 
+// The whitespace that formatted extraction skips, and the checkers with it.
+bool is_space(int c);
+
 template <class Visit>
 void Reader::rest_of_line(std::string_view what, Visit visit) {
     start_token(what);

@@ -7,7 +7,7 @@
 
 #include "kit/checker.hpp"
 #include "testing/scratch.hpp"
-#include "tools/generated_tests.hpp"
+#include "testing/generated_tests.hpp"
 #include "tools/kits.hpp"
 
 namespace {
@@ -72,82 +72,79 @@ protected:
     }
 };
 
-struct Row {
-    std::string name;
-    std::vector<std::string> args;
-    std::string output;  // standard input
-    std::string err;
-    int status;
-};
-
 TEST_F(SuiteCheck, PrintsTheVerdictAndExitsWithItsStatus) {
     const std::string input = file("input.txt", "1 2\n2 3\n1 2\n"), answer = file("answer.txt", "17\n");
     const std::string right = file("right.txt", "17"), wrong = file("wrong.txt", "18\n");
     const std::string zero = file("zero.txt", "017\n"), broken = file("broken.txt", "x\n");
     const std::string missing = (root / "missing.txt").string();
     const std::string usage = "usage: suite-check TASK INPUT OUTPUT ANSWER [RESULT]";
-    const std::vector<Row> rows = {
-        {"ok", {"beams", input, right, answer}, "", "ok 17\n", 0},
-        {"wrong answer", {"beams", input, wrong, answer}, "", "wrong answer expected 17, found 18\n", 1},
+    const std::vector<testing_suite::Case> cases = {
+        {"ok", "", "", "ok 17\n", 0, {"beams", input, right, answer}},
+        {"wrong answer", "", "", "wrong answer expected 17, found 18\n", 1, {"beams", input, wrong, answer}},
         {"presentation error",
-         {"beams", input, zero, answer},
+         "",
          "",
          "presentation error expected a 64-bit integer, found '017'\n",
-         2},
-        {"fail", {"beams", input, right, broken}, "", "fail the answer: expected a 64-bit integer, found 'x'\n", 3},
+         2,
+         {"beams", input, zero, answer}},
+        {"fail", "", "", "fail the answer: expected a 64-bit integer, found 'x'\n", 3, {"beams", input, right, broken}},
         {"unreadable output",
-         {"beams", input, missing, answer},
+         "",
          "",
          "fail cannot read " + missing + ": No such file or directory\n",
-         3},
+         3,
+         {"beams", input, missing, answer}},
         {"a folder as the answer",
-         {"beams", input, right, root.string()},
+         "",
          "",
          "fail cannot read " + root.string() + ": Is a directory\n",
-         3},
-        {"no operands", {}, "", "suite-check: error: " + usage + "\n", 3},
+         3,
+         {"beams", input, right, root.string()}},
+        {"no operands", "", "", "suite-check: error: " + usage + "\n", 3, {}},
         {"unknown task",
-         {"dice", input, right, answer},
+         "",
          "",
          "suite-check: error: unknown task 'dice'; the tasks are " + suite::task_list() + "\n",
-         3},
+         3,
+         {"dice", input, right, answer}},
         {"two files",
-         {"beams", input, right},
+         "",
          "",
          "suite-check: error: expected INPUT OUTPUT ANSWER [RESULT]; " + usage + "\n",
-         3},
+         3,
+         {"beams", input, right}},
         {"five files",
-         {"beams", input, right, answer, "r", "s"},
+         "",
          "",
          "suite-check: error: expected INPUT OUTPUT ANSWER [RESULT]; " + usage + "\n",
-         3},
+         3,
+         {"beams", input, right, answer, "r", "s"}},
         {"unknown option",
-         {"beams", "--strict", input, right, answer},
+         "",
          "",
          "suite-check: error: unknown option '--strict'; " + usage + "\n",
-         3},
+         3,
+         {"beams", "--strict", input, right, answer}},
         {"exit codes not a number",
-         {"beams", "--exit-codes", "x", input, answer, root.string()},
+         "",
          "",
          "suite-check: error: --exit-codes needs a whole number from 0, not 'x'\n",
-         3},
+         3,
+         {"beams", "--exit-codes", "x", input, answer, root.string()}},
         {"exit codes with four files",
-         {"beams", "--exit-codes", "42", input, right, answer, root.string()},
+         "",
          "",
          "suite-check: error: --exit-codes takes INPUT ANSWER FEEDBACK_DIR; " + usage + "\n",
-         3},
+         3,
+         {"beams", "--exit-codes", "42", input, right, answer, root.string()}},
         {"exit codes, fail",
-         {"beams", "--exit-codes=42", input, broken, root.string()},
          "17\n",
+         "",
          "fail the answer: expected a 64-bit integer, found 'x'\n",
-         3},
+         3,
+         {"beams", "--exit-codes=42", input, broken, root.string()}},
     };
-    for (const Row& row : rows) {
-        const auto run = run_program("suite-check", row.output, row.args);
-        EXPECT_EQ(run.out, "") << row.name;
-        EXPECT_EQ(run.err, row.err) << row.name;
-        EXPECT_EQ(run.status, row.status) << row.name;
-    }
+    for (const testing_suite::Case& c : cases) testing_suite::expect_case("suite-check", c);
 }
 
 TEST_F(SuiteCheck, WritesTheResultFile) {
@@ -180,15 +177,6 @@ TEST_F(SuiteCheck, ExitCodesFormReadsTheOutputAndWritesTheJudgeMessage) {
         EXPECT_EQ(rejected.status, 43);
         EXPECT_EQ(testing_suite::read_file(message), line + "\n");
     }
-}
-
-TEST_F(SuiteCheck, AnswersHelpAndVersion) {
-    const auto help = run_program("suite-check", "", {"--help"});
-    EXPECT_EQ(help.out.substr(0, 52), "Usage: suite-check TASK INPUT OUTPUT ANSWER [RESULT]");
-    EXPECT_EQ(help.status, 0);
-    const auto version = run_program("suite-check", "", {"--version"});
-    EXPECT_EQ(version.out.substr(0, 12), "suite-check ");
-    EXPECT_EQ(version.status, 0);
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ Arguments::Arguments(int argc, char** argv, std::string_view help, const std::ve
     }
 }
 
-std::string Arguments::value(std::string_view option, const std::string& fallback) const {
+std::string Arguments::value(std::string_view option) const {
     const auto found = values_.find(option);
-    return found == values_.end() ? fallback : found->second;
+    return found == values_.end() ? "" : found->second;
 }
 
 std::filesystem::path Arguments::folder(std::string_view option) const {

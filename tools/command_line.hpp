@@ -28,8 +28,8 @@ public:
 
     const std::vector<std::string>& operands() const { return operands_; }
     bool has(std::string_view option) const { return values_.contains(option); }
-    // An option's value; `fallback` when the option is absent.
-    std::string value(std::string_view option, const std::string& fallback = "") const;
+    // An option's value; empty when the option is absent.
+    std::string value(std::string_view option) const;
     // A folder named by an option: an empty name is a mistake.
     std::filesystem::path folder(std::string_view option) const;
     // The same folder, made when missing; one that cannot be made or used is a mistake.

@@ -3,7 +3,7 @@
 // layout, the solvers it leaves out are those the validator names, and one
 // seed always gives the same tests. Every worked example is a valid test.
 #include "tools/kits.hpp"
-#include "tools/generated_tests.hpp"
+#include "testing/generated_tests.hpp"
 #include "kit/validation.hpp"
 #include "testing/run_program.hpp"
 #include "testing/scratch.hpp"

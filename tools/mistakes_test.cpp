@@ -3,6 +3,7 @@
 // must work (options before the task, --opt=value, -- before operands).
 
 #include <filesystem>
+#include <thread>
 
 #include "testing/run_program.hpp"
 #include "tools/kits.hpp"
@@ -136,6 +137,19 @@ TEST_F(Scratch, OptionsStandAnywhere) {
                                 {"word", "--", "--strict"}});
     EXPECT_EQ(run_program("suite-gen", "", {"--run=3", "word", "--seed", "9"}).out,
               run_program("suite-gen", "", {"word", "--seed=9", "--run", "3"}).out);
+}
+
+// More jobs than processors are taken, with one warning before the runs.
+TEST(ToolJobs, AboveTheProcessorsWarn) {
+    const int processors = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const std::string jobs = std::to_string(processors + 1);
+    const auto run = run_program("suite-stress", "", {"word", "--runs", "3", "--jobs", jobs});
+    EXPECT_TRUE(run.err.starts_with("suite-stress: warning: --jobs " + jobs + " is more than the " +
+                                    std::to_string(processors) +
+                                    " processors: runs share processors, so their times are not comparable\n"))
+        << run.err;
+    EXPECT_TRUE(run.out.starts_with("word-tail: 3 runs, median ")) << run.out;
+    EXPECT_EQ(run.status, 0);
 }
 
 // A set of tests is written whole or not at all, and never over another set

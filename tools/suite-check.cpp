@@ -43,6 +43,11 @@ Options:
   --help          print this help and exit
   --version       print the version and exit
 
+Example:
+  suite-check beams test.txt output.txt answer.txt
+  prints wrong answer expected 17, found 18 when the output is 18 and the
+  answer 17, and exits with status 1
+
 Exit status:
   0  ok
   1  wrong answer

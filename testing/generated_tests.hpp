@@ -1,6 +1,7 @@
 #pragma once
 // A kit's generated tests as the tests over every kit take them: runs 1 to
-// `count` of one seed, and each test's input, from its writer when it names one.
+// `count` of one seed, and each test's input, from its writer when it names
+// one; and what a command of the suite writes, for the kits' other inputs.
 
 #include <string>
 #include <vector>
@@ -19,11 +20,12 @@ inline std::vector<suite::Test> tests_of(const suite::Kit& kit, suite::Size size
     return list;
 }
 
-inline std::string input_of(const suite::Test& test) {
-    if (!test.writer) return test.input;
-    const auto run = run_program(test.writer->program, "", test.writer->args);
-    EXPECT_EQ(run.status, 0) << run.err;
+inline std::string output_of(const suite::Command& command) {
+    const auto run = run_program(command.program, "", command.args);
+    EXPECT_EQ(run.status, 0) << command.program << ": " << run.err;
     return run.out;
 }
+
+inline std::string input_of(const suite::Test& test) { return test.writer ? output_of(*test.writer) : test.input; }
 
 }  // namespace testing_suite
