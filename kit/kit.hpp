@@ -73,6 +73,9 @@ struct Kit {
     // Judges a program's output on a test against the jury's answer, the
     // main solver's output (see kit/checker.hpp).
     Check (*check)(const std::string& input, const std::string& output, const std::string& answer) = nullptr;
+    // Judges a solution picture of the test (suite-check --picture), when the
+    // task's solvers draw one.
+    Check (*check_picture)(const std::string& input, const std::string& picture) = nullptr;
     // The solver whose output is the jury's answer.
     std::string main_solver = {};
     // The worked examples of the task's README, in the canonical layout.

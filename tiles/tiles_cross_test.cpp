@@ -170,6 +170,19 @@ void expect_as_plain(const std::string& text, const testing_suite::Run& layered)
     EXPECT_EQ(layered.err, expected.err) << text;
 }
 
+// The picture checker judges the drawing solvers' pictures as the search
+// does: a solution exactly when one exists. A tile numbered 0 may be drawn
+// into on YES (the augmenting solver's NO is the right answer then), and
+// when the letter totals differ the solvers write their totals, no picture.
+void expect_pictures_judged(const Puzzle& puzzle, const std::string& text, const Runs& runs, bool truth) {
+    if (puzzle.n == 0 || puzzle.total(0) != puzzle.total(1) || (truth && puzzle.has_zero_tile())) return;
+    for (Role role : {Role::layered, Role::picture}) {
+        const suite::Check check = tiles::kit::check_solution_picture(text, runs.of(role).err);
+        EXPECT_EQ(check.verdict, truth ? suite::CheckVerdict::ok : suite::CheckVerdict::wrong_answer)
+            << runs.of(role).program << ": " << suite::check_line(check) << "\n" << text;
+    }
+}
+
 TEST(TileCross, SmallInstancesAgainstExhaustiveSearch) {
     int solvable_count = 0, unsolvable_count = 0, screen_wrong = 0;
     for (int run = 1; run <= 200; ++run) {
@@ -188,6 +201,7 @@ TEST(TileCross, SmallInstancesAgainstExhaustiveSearch) {
             EXPECT_TRUE(runs.yes(Role::layered) && runs.yes(Role::picture)) << text;
         }
         expect_as_plain(text, runs.of(Role::layered));
+        expect_pictures_judged(*puzzle, text, runs, truth);
         solvable_count += truth;
         unsolvable_count += !truth;
         screen_wrong += runs.yes(Role::screen) && !truth;

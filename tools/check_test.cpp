@@ -179,4 +179,33 @@ TEST_F(SuiteCheck, ExitCodesFormReadsTheOutputAndWritesTheJudgeMessage) {
     }
 }
 
+TEST_F(SuiteCheck, JudgesATilePicture) {
+    const std::string input = file("input.txt", "1 2\n1a1b\n");
+    const std::string linked = file("linked.txt", "      \n 1--1 \n      \n");
+    const std::string doubled = file("doubled.txt", "      \n 1##1 \n      \n");
+    const std::string usage = "usage: suite-check TASK INPUT OUTPUT ANSWER [RESULT]";
+    const std::vector<testing_suite::Case> cases = {
+        {"ok", "", "", "ok 1 bridge\n", 0, {"tiles", "--picture", input, linked}},
+        {"wrong answer",
+         "",
+         "",
+         "wrong answer row 1, column 1: the tile numbered 1 has 2 bridges\n",
+         1,
+         {"tiles", input, doubled, "--picture"}},
+        {"another task",
+         "",
+         "",
+         "suite-check: error: the beams task's solvers draw no pictures; " + usage + "\n",
+         3,
+         {"beams", "--picture", input, linked}},
+        {"an answer too many",
+         "",
+         "",
+         "suite-check: error: --picture takes INPUT PICTURE [RESULT]; " + usage + "\n",
+         3,
+         {"tiles", "--picture", input, linked, linked, linked}},
+    };
+    for (const testing_suite::Case& c : cases) testing_suite::expect_case("suite-check", c);
+}
+
 }  // namespace

@@ -36,6 +36,9 @@ suite::Disagreement agree(const std::string& input, const std::vector<suite::Out
 // The checker of an output against the jury's answer (see kit/checker.hpp).
 suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
 
+// A solution picture of the input judged by the picture checker (see picture_check.hpp).
+suite::Check check_solution_picture(const std::string& input, const std::string& picture);
+
 // One instance, within 0 to 40 rows and columns, every cell ".." or a digit and
 // a letter a or b.
 void read_test(suite::Reader& in);
