@@ -34,14 +34,29 @@ TEST(SuiteGen, WritesTheTestOfTheRun) {
     }
 }
 
-// A kept set: every file valid, and with --canonical strictly valid.
+// Each test of a set has its main solver's output beside it, and suite-stress
+// holds the set's answers.
+void expect_answers(const suite::Kit& kit, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        const std::string answer = fs::path(file).replace_extension(".a");
+        EXPECT_EQ(testing_suite::read_file(answer),
+                  run_program(kit.main_solver, testing_suite::read_file(file)).out)
+            << answer;
+    }
+    const auto stress = run_program("suite-stress", "",
+                                    {std::string(kit.task), "--inputs", fs::path(files[0]).parent_path(), "--jobs", "2"});
+    EXPECT_EQ(stress.status, 0) << stress.out;
+}
+
+// A kept set: every file valid, and with --canonical strictly valid; its
+// answers are the main solver's outputs, and a stress run over the set passes.
 TEST_F(Scratch, SetsOfEveryTaskValidate) {
     for (const suite::Kit* kit : suite::kits()) {
         const std::string task(kit->task);
         for (const bool canonical : {false, true}) {
             const fs::path folder = root / (task + (canonical ? "-canonical" : ""));
             std::vector<std::string> args = {task, "--count", "25", "--run", "8", "--out", folder};
-            if (canonical) args.emplace_back("--canonical");
+            if (canonical) args.insert(args.end(), {"--canonical", "--answers"});
             const auto gen = run_program("suite-gen", "", args);
             ASSERT_EQ(gen.status, 0) << gen.err;
             std::vector<std::string> files;
@@ -61,6 +76,7 @@ TEST_F(Scratch, SetsOfEveryTaskValidate) {
                 plain.erase(at, plain.find('\n', at) - at);
             EXPECT_EQ(plain, expected) << task;
             EXPECT_EQ(validated.status, 0) << task;
+            if (canonical) expect_answers(*kit, files);
         }
     }
 }

@@ -40,6 +40,7 @@ void keep_run(const fs::path& folder, const Run& run, const std::string& finding
     if (error) fail("cannot create " + folder.string() + ": " + error.message());
     std::string summary = finding + "\nrepeat: " + repeat + "\n" + origin + "\n";
     write_file(folder / "input.txt", run.test.input);
+    if (run.answer) write_file(folder / "answer.a", *run.answer);
     for (const suite::Outcome& outcome : run.outcomes) {
         write_file(folder / (outcome.program + ".out"), outcome.out);
         write_file(folder / (outcome.program + ".err"), outcome.err);

@@ -16,7 +16,8 @@ void write_file(const std::filesystem::path& path, const std::string& bytes);
 // directory named after the run ("stress-beams-1-17", "-2" added when taken).
 std::filesystem::path keep_folder(const std::string& keep, const std::string& name);
 
-// Writes input.txt, <program>.out and <program>.err for every program run, and
+// Writes input.txt, the stored answer as answer.a when the test has one,
+// <program>.out and <program>.err for every program run, and
 // summary.txt: the finding, the command that repeats it, where the input came
 // from, and each program's exit status and time.
 void keep_run(const std::filesystem::path& folder, const Run& run, const std::string& finding,

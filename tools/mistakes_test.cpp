@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seed has no meaning with --inputs"),
         mistake("suite-gen", "count_without_out", {"word", "--count", "3"}, "--count needs --out DIR"),
         mistake("suite-gen", "force_without_out", {"word", "--force"}, "--force needs --out DIR"),
+        mistake("suite-gen", "answers_without_out", {"word", "--answers"}, "--answers needs --out DIR"),
         mistake("suite-gen", "zero_run", {"word", "--run", "0"}, "--run needs a whole number from 1, not '0'"),
         mistake("suite-gen", "zero_count", {"word", "--count", "0", "--out", "x"},
                 "--count needs a whole number from 1, not '0'"),
@@ -153,10 +154,11 @@ TEST(ToolJobs, AboveTheProcessorsWarn) {
 }
 
 // A set of tests is written whole or not at all, and never over another set
-// unless asked.
+// unless asked; the answers of replaced tests go with them.
 TEST_F(Scratch, GenKeepsSetsWhole) {
     const fs::path out = root / "tests";
-    ASSERT_EQ(run_program("suite-gen", "", {"word", "--count", "2", "--out", out.string()}).status, 0);
+    ASSERT_EQ(run_program("suite-gen", "", {"word", "--count", "2", "--out", out.string(), "--answers"}).status, 0);
+    ASSERT_TRUE(fs::exists(out / "002.a"));
     const std::string first = testing_suite::read_file(out / "001.txt");
     testing_suite::expect_case("suite-gen",
                                {"over_a_set",
@@ -172,6 +174,8 @@ TEST_F(Scratch, GenKeepsSetsWhole) {
         run_program("suite-gen", "", {"word", "--seed", "4", "--count", "3", "--out", out.string(), "--force"}).status,
         0);
     EXPECT_TRUE(fs::exists(out / "003.txt"));
+    EXPECT_FALSE(fs::exists(out / "001.a"));
+    EXPECT_FALSE(fs::exists(out / "002.a"));
 
     // A writer that fails on the third test leaves nothing of the set behind.
     link_real("tiles-maker");
@@ -184,6 +188,28 @@ TEST_F(Scratch, GenKeepsSetsWhole) {
         "suite-gen", "", {"tiles", "--seed", "2", "--count", "12", "--out", fresh.string(), "--bin", bin.string()});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_TRUE(fs::is_empty(fresh));
+}
+
+// A main solver that fails, or whose output is not an answer by the checker,
+// stops the writing with the run named, and leaves nothing of the set behind.
+TEST_F(Scratch, GenStopsAtAnAnswerThatCannotBeMade) {
+    const std::string main = suite::kit_named("beams")->main_solver;
+    const fs::path fresh = root / "fresh";
+    for (const auto& [body, line] :
+         {std::pair<std::string, std::string>{"echo oops >&2; exit 4", "run 1: " + main + " exits with status 4: oops"},
+          {"echo x", "run 1: " + main + "'s output is not ok against itself: fail the answer: expected a 64-bit "
+                                        "integer, found 'x'"}}) {
+        fs::remove(bin / main);
+        script(main, body);
+        testing_suite::expect_case("suite-gen", {"answer_not_made",
+                                                 "",
+                                                 "",
+                                                 error_line("suite-gen", line),
+                                                 1,
+                                                 {"beams", "--count", "3", "--out", fresh.string(), "--answers",
+                                                  "--bin", bin.string()}});
+        EXPECT_TRUE(fs::is_empty(fresh));
+    }
 }
 
 }  // namespace

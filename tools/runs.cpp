@@ -29,6 +29,16 @@ void judge(const suite::Kit& kit, const std::filesystem::path& bin, double limit
     if (!run.finding) run.finding = kit.agree(run.test.input, solvers);
 }
 
+// The finding of a stored answer that the main solver's output no longer matches.
+suite::Disagreement held_against_answer(const suite::Kit& kit, const std::filesystem::path& file, const Run& run) {
+    const suite::Outcome* main = suite::outcome_of(run.outcomes, kit.main_solver);
+    if (!run.answer || !main) return std::nullopt;
+    const suite::Check check = kit.check(run.test.input, main->out, *run.answer);
+    if (check.verdict == suite::CheckVerdict::ok) return std::nullopt;
+    return kit.main_solver + "'s output against the stored answer " + answer_file(file).filename().string() + ": " +
+           suite::check_line(check);
+}
+
 // Keeps whatever went wrong in starting a program, for the tool to report.
 template <class Work>
 Run guarded(Run run, Work work) {
@@ -41,6 +51,22 @@ Run guarded(Run run, Work work) {
 }
 
 }  // namespace
+
+std::filesystem::path answer_file(const std::filesystem::path& test) {
+    return std::filesystem::path(test).replace_extension(".a");
+}
+
+bool is_answer_file(const std::filesystem::path& file) { return file.extension() == ".a"; }
+
+JuryAnswer jury_answer(const suite::Kit& kit, const std::filesystem::path& bin, const std::string& input,
+                       double limit) {
+    const suite::Outcome main = run_program(bin, kit.main_solver, {}, input, limit);
+    if (auto trouble = abnormal_end({main}, limit)) return {"", trouble};
+    const suite::Check check = kit.check(input, main.out, main.out);
+    if (check.verdict != suite::CheckVerdict::ok)
+        return {"", kit.main_solver + "'s output is not ok against itself: " + suite::check_line(check)};
+    return {main.out, std::nullopt};
+}
 
 void require_programs(const std::filesystem::path& bin, const std::vector<std::string>& programs) {
     for (const auto& program : programs)
@@ -103,7 +129,18 @@ Run stored_run(const suite::Kit& kit, const std::filesystem::path& file, const s
         return run;
     }
     run.test.excluded = suite::refusing_solvers(verdict);
-    return guarded(std::move(run), [&](Run& r) { judge(kit, bin, limit, r); });
+    if (std::filesystem::exists(answer_file(file))) {
+        tools::FileText answer = read_whole(answer_file(file).string());
+        if (answer.trouble) {
+            run.trouble = answer.trouble;
+            return run;
+        }
+        run.answer = std::move(answer.text);
+    }
+    return guarded(std::move(run), [&](Run& r) {
+        judge(kit, bin, limit, r);
+        if (!r.finding) r.finding = held_against_answer(kit, file, r);
+    });
 }
 
 }  // namespace tools

@@ -21,7 +21,14 @@ struct Run {
     std::optional<std::string> invalid = std::nullopt;
     // A program that could not be started at all.
     std::optional<std::string> trouble = std::nullopt;
+    // For a stored test: the jury's answer stored beside it, when there is one.
+    std::optional<std::string> answer = std::nullopt;
 };
+
+// The jury's answer to the stored test NAME.txt is the file NAME.a beside it;
+// such files are answers, never tests.
+std::filesystem::path answer_file(const std::filesystem::path& test);
+bool is_answer_file(const std::filesystem::path& file);
 
 // Refuses, as a command-line mistake, a --bin folder without every one of `programs`.
 void require_programs(const std::filesystem::path& bin, const std::vector<std::string>& programs);
@@ -44,7 +51,17 @@ suite::Disagreement abnormal_end(const std::vector<suite::Outcome>& outcomes, do
 Run generated_run(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
                   const std::filesystem::path& bin);
 
-// A stored test: validated first, then the solvers that do not refuse it.
+// The main solver's answer to a test: what it writes, once it has ended
+// normally and its output is ok against itself by the checker; otherwise why not.
+struct JuryAnswer {
+    std::string text;
+    std::optional<std::string> trouble;
+};
+JuryAnswer jury_answer(const suite::Kit& kit, const std::filesystem::path& bin, const std::string& input,
+                       double limit);
+
+// A stored test: validated first, then the solvers that do not refuse it; the
+// main solver's output is then held against the answer stored beside it.
 Run stored_run(const suite::Kit& kit, const std::filesystem::path& file, const std::filesystem::path& bin,
                double limit);
 

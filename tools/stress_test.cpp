@@ -204,6 +204,32 @@ TEST_F(FakeBin, StoredTestsAreValidatedThenCompared) {
     EXPECT_EQ(disagreeing.status, 1);
 }
 
+// A stored answer that the main solver's output does not match is a finding
+// named after the answer file, kept with the test; so is one not of the
+// answer's form.
+TEST_F(FakeBin, StoredAnswersAreHeldAgainstTheMainSolver) {
+    const fs::path tests = root / "tests";
+    ASSERT_EQ(run_program("suite-gen", "", {"family", "--count", "3", "--out", tests, "--answers"}).status, 0);
+    const std::string main = suite::kit_named("family")->main_solver;
+    ASSERT_NE(read_file(tests / "002.a"), "");
+    // An answer that lists no set, which the family's answer to 002.txt is not, and one not of the form.
+    for (const std::string& planted : {std::string(), std::string("x\n")}) {
+        write_file(tests / "002.a", planted);
+        // The verdict is suite-check's on the main solver's output against the planted answer.
+        write_file(root / "output", run_program(main, read_file(tests / "002.txt")).out);
+        const auto check = run_program("suite-check", "", {"family", tests / "002.txt", root / "output", tests / "002.a"});
+        ASSERT_NE(check.status, 0);
+        fs::remove_all(keep);
+        const auto run = run_program("suite-stress", "", {"family", "--inputs", tests, "--keep", keep});
+        EXPECT_EQ(run.out, "file " + (tests / "002.txt").string() + ": " + main +
+                               "'s output against the stored answer 002.a: " + check.err.substr(0, check.err.size() - 1) +
+                               "; kept in " + keep.string() + "; repeat: suite-stress family --inputs " +
+                               tests.string() + "\n");
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(read_file(keep / "answer.a"), planted);
+    }
+}
+
 struct Clean {
     std::string task;
     int runs;

@@ -20,15 +20,19 @@ namespace fs = std::filesystem;
 
 std::string help() {
     return R"(Usage: suite-gen TASK [--seed S] [--size small|medium|large] [--run I] [--canonical] [--bin DIR]
-  or:  suite-gen TASK [--seed S] [--size SIZE] [--run I] --count K --out DIR [--force] [--canonical] [--bin DIR]
+  or:  suite-gen TASK [--seed S] [--size SIZE] [--run I] --count K --out DIR [--answers] [--force] [--canonical] [--bin DIR]
 Writes the test that `suite-stress TASK --seed S --size SIZE` uses in run I to
 standard output, or the K tests of runs I to I + K - 1 as the files DIR/I.txt
 onwards, numbered with at least three digits (001.txt, 002.txt, ...), so that a
 set of tests can be kept. Every test written is valid for suite-validate. Some
 generated tests vary their layout on purpose (split cells, extra blanks and line
 breaks); --canonical writes each in the canonical layout of a stored test
-instead, which suite-validate --strict accepts. A set is written whole or not
-at all: the tests are made first, then moved into DIR together.
+instead, which suite-validate --strict accepts. With --answers each test
+DIR/NNN.txt gets the jury's answer DIR/NNN.a beside it: the output of the
+task's main solver, which must end normally within the time limit (10 s small,
+30 s medium, 120 s large) and be ok against itself by the task's checker
+(suite-check). A set is written whole or not at all: the tests and answers
+are made first, then moved into DIR together.
 
 )" + tools::task_sentence() +
            R"(
@@ -40,21 +44,25 @@ Options:
   --count K     how many tests to write, as files (needs --out)
   --out DIR     the folder for the files (made when missing); one that
                 already holds tests (NNN.txt) is refused
+  --answers     write each test's answer beside it (needs --out)
   --force       write into DIR even when it holds tests, replacing those of
-                the same names
+                the same names (and removing their answers when --answers is
+                not given, as they would no longer be the answers of the tests)
   --canonical   write the canonical layout
   --bin DIR     where the task's programs are, for tests that a program of the
-                suite writes, such as tiles-maker (default: the folder of suite-gen)
+                suite writes, such as tiles-maker, and the main solver for
+                --answers (default: the folder of suite-gen)
   --tasks       print the tasks, one a line, and exit (in place of TASK)
   --help        print this help and exit
   --version     print the version and exit
 
 Example:
-  suite-gen tiles --size medium --count 50 --out tests --canonical
+  suite-gen tiles --size medium --count 50 --out tests --canonical --answers
 
 Exit status:
   0  the tests were written
-  1  a test could not be written (no file of the set is left)
+  1  a test or an answer could not be made or written (no file of the set is
+     left; the message names the run)
   2  a command-line mistake
 )";
 }
@@ -71,10 +79,18 @@ std::string input_of(const tools::CommandLine& line, std::int64_t run) {
 
 // "007.txt": three digits at least, and all names of one set equally wide, so
 // that name order is run order.
-std::string file_name(std::int64_t run, std::int64_t last) {
+fs::path file_name(std::int64_t run, std::int64_t last) {
     const std::size_t width = std::max<std::size_t>(3, std::to_string(last).size());
     std::string digits = std::to_string(run);
     return std::string(width - digits.size(), '0') + digits + ".txt";
+}
+
+// The jury's answer to the input of run `run`.
+std::string answer_of(const tools::CommandLine& line, std::int64_t run, const std::string& input) {
+    const tools::JuryAnswer answer =
+        tools::jury_answer(line.kit(), line.bin(), input, tools::time_limit(line.size()));
+    if (answer.trouble) fail("run " + std::to_string(run) + ": " + *answer.trouble);
+    return answer.text;
 }
 
 // A file name of a stored set: digits, then ".txt".
@@ -110,12 +126,23 @@ void write_set(const tools::CommandLine& line, const fs::path& folder, std::int6
     fs::create_directory(partial_set, error);
     if (error) fail("cannot write into " + folder.string() + ": " + error.message());
     std::atexit(remove_partial_set);
-    for (std::int64_t run = first; run <= last; ++run)
-        tools::write_file(partial_set / file_name(run, last), input_of(line, run));
+    const bool answers = line.has("--answers");
     for (std::int64_t run = first; run <= last; ++run) {
-        const std::string name = file_name(run, last);
-        fs::rename(partial_set / name, folder / name, error);
-        if (error) fail("cannot move " + name + " into " + folder.string() + ": " + error.message());
+        const fs::path name = file_name(run, last);
+        const std::string input = input_of(line, run);
+        tools::write_file(partial_set / name, input);
+        if (answers) tools::write_file(partial_set / tools::answer_file(name), answer_of(line, run, input));
+    }
+    for (std::int64_t run = first; run <= last; ++run) {
+        const fs::path name = file_name(run, last);
+        for (const fs::path& file : {name, tools::answer_file(name)}) {
+            if (file != name && !answers) {
+                fs::remove(folder / file, error);
+            } else {
+                fs::rename(partial_set / file, folder / file, error);
+            }
+            if (error) fail("cannot move " + file.string() + " into " + folder.string() + ": " + error.message());
+        }
     }
 }
 
@@ -123,8 +150,10 @@ int generate(const tools::CommandLine& line) {
     line.no_operands_from(1);
     const std::int64_t first = line.count("--run", 1, 1);
     if (line.has("--count") && !line.has("--out")) usage_error("--count needs --out DIR");
-    if (line.has("--force") && !line.has("--out")) usage_error("--force needs --out DIR");
+    for (const char* option : {"--force", "--answers"})
+        if (line.has(option) && !line.has("--out")) usage_error(std::string(option) + " needs --out DIR");
     tools::require_programs(line.bin(), line.kit().writers);
+    if (line.has("--answers")) tools::require_programs(line.bin(), {line.kit().main_solver});
     if (!line.has("--out")) {
         std::cout << input_of(line, first);
         std::cout.flush();
@@ -148,6 +177,7 @@ int main(int argc, char** argv) {
                                             {"--run", true},
                                             {"--count", true},
                                             {"--out", true},
+                                            {"--answers", false},
                                             {"--force", false},
                                             {"--canonical", false},
                                             {"--bin", true}}));

@@ -29,8 +29,12 @@ Runs every solver of TASK on each test and checks that their outcomes agree by
 the task's rule. The tests are generated (run I's test depends only on the
 seed, I and the size class, as suite-gen writes it) or, with --inputs, the
 files of a folder in name order, each validated first as suite-validate does.
-On the lowest-numbered disagreement it keeps the test and every solver's
-outputs in a folder and prints the command that repeats the runs.
+A stored test NAME.txt with the jury's answer NAME.a beside it (suite-gen
+--answers) also has the main solver's output judged against that answer by the
+task's checker: a verdict other than ok is a finding, as a disagreement is
+(files ending in .a are answers, never tests). On the lowest-numbered
+disagreement it keeps the test, its stored answer and every solver's outputs
+in a folder and prints the command that repeats the runs.
 
 )" + tools::task_sentence() +
            R"(
@@ -59,6 +63,8 @@ Output:
   On a disagreement, one line, then exit:
     run 17: beams-loop disagrees with beams-descent from output line 1; kept in
     stress-beams-1-17; repeat: suite-stress beams --runs 17 --seed 1 --size small
+    file tests/003.txt: beams-descent's output against the stored answer 003.a:
+    wrong answer expected 12, found 17; kept in ...
   A stored test that is not valid is reported as suite-validate reports it,
   counted, and the runs go on. Progress goes to standard error.
 
@@ -113,7 +119,7 @@ std::vector<fs::path> stored_tests(const std::string& folder) {
     std::error_code error;
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        if (entry.is_regular_file() && !tools::is_answer_file(entry.path())) files.push_back(entry.path());
     if (error) usage_error("cannot read the folder " + folder + ": " + error.message());
     if (files.empty()) usage_error("no test files in " + folder);
     std::sort(files.begin(), files.end());
