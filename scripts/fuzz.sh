@@ -7,11 +7,16 @@
 #   scripts/fuzz.sh --examine [TARGET...]                  sort out the last campaigns' findings again
 #   scripts/fuzz.sh --list                                 the targets, without building anything
 # Targets: every solver on its standard input; tiles-maker on its arguments
-# (standard input split at NUL bytes, through fuzz/tiles_maker_front.cpp); and
-# validate-TASK, suite-validate TASK on its standard input, for every task.
+# (standard input split at NUL bytes, through fuzz/tiles_maker_front.cpp);
+# validate-TASK, suite-validate TASK on its standard input; and check-TASK,
+# suite-check TASK --exit-codes 42 with a fixed valid test and its answer and
+# the output as the fuzzed data, for every task.
 # After a validator's campaign, every input of its queue that the validator
 # accepts goes through all of the task's solvers (suite-stress --inputs): a
-# solver that fails, crashes or disagrees on a valid test is a finding.
+# solver that fails, crashes or disagrees on a valid test is a finding. After
+# a checker's campaign, every output of its queue that it calls ok must hold
+# the answer's tokens (YES and NO in any letter case): one that does not is a
+# finding.
 # Findings are kept, minimised and re-run on the Release and the sanitizer
 # builds, under fuzz-findings/TARGET/; a table closes the run.
 # The command line is checked before anything is built. --jobs above the
@@ -46,6 +51,7 @@ for task in "${tasks[@]}"; do
 done
 all_targets+=(tiles-maker)
 for task in "${tasks[@]}"; do all_targets+=("validate-$task"); done
+for task in "${tasks[@]}"; do all_targets+=("check-$task"); done
 
 usage_error() { echo "fuzz.sh: error: $*" >&2; exit 2; }
 listed() {  # listed WORD LIST...: whether the word is one of the list
@@ -128,6 +134,7 @@ task_of() {  # the task of a target: validate-TASK, or a solver's task
   local target=$1 task
   case $target in
     validate-*) echo "${target#validate-}"; return ;;
+    check-*) echo "${target#check-}"; return ;;
     tiles-maker) echo tiles; return ;;
   esac
   for task in "${tasks[@]}"; do
@@ -143,16 +150,40 @@ with_target() {
   shift 2
   case $target in
     validate-*) "$@" "$bin/suite-validate" "${target#validate-}" ;;
+    check-*)
+      local fixture=$fixtures/${target#check-}
+      "$@" "$bin/suite-check" "${target#check-}" --exit-codes 42 "$fixture/test.txt" "$fixture/test.a" "$fixture/feedback" ;;
     tiles-maker) "$@" "$bin/tiles-maker-front" ;;
     *) "$@" "$bin/$target" ;;
   esac
 }
 
+# A checker's fixed test: of the first 20 small tests with their answers, the
+# one with the longest answer within 4 KiB, so that the fuzzed outputs have
+# many tokens to get wrong.
+fixtures=$work/check-fixtures
+make_fixture() {
+  local task=$1 fixture=$fixtures/$1 best="" size best_size=-1 answer
+  rm -rf "$fixture" "$fixture.all"
+  "$release/suite-gen" "$task" --count 20 --canonical --answers --out "$fixture.all"
+  for answer in "$fixture.all"/*.a; do
+    size=$(wc -c <"$answer")
+    if ((size <= 4096 && size > best_size)); then best=$answer best_size=$size; fi
+  done
+  mkdir -p "$fixture/feedback"
+  cp "$best" "$fixture/test.a"
+  cp "${best%.a}.txt" "$fixture/test.txt"
+  rm -rf "$fixture.all"
+}
+
 # Seeds: the kit's generated tests, and every input that the end-to-end tables
 # and cross-checks give the programs (kept by the test harness once, when
 # SUITE_SEED_DIR is set).
+# A checker's seeds are outputs on its fixed test, none of these.
 table_seeds=$work/table-seeds
-if [[ ! -d $table_seeds ]]; then
+needs_table_seeds=0
+for target in "${targets[@]}"; do [[ $target == check-* ]] || needs_table_seeds=1; done
+if ((needs_table_seeds)) && [[ ! -d $table_seeds ]]; then
   echo "fuzz.sh: collecting the test tables' inputs as seeds (one run of the Release suite)"
   cmake --build --preset release -j"$processors" >/dev/null
   SUITE_SEED_DIR=$table_seeds.partial ctest --preset release -j"$processors" -E package >/dev/null || true
@@ -165,6 +196,14 @@ make_seeds() {
   if [[ $target == tiles-maker ]]; then
     cp "$table_seeds/tiles-maker/"* "$seeds/" 2>/dev/null || true
     printf 'a\0003\0004\0005' >"$seeds/generated.txt"
+  elif [[ $target == check-* ]]; then
+    # The answer, the same with CRLF line ends, and every solver's output on the test.
+    make_fixture "$task"
+    cp "$fixtures/$task/test.a" "$seeds/answer"
+    sed 's/$/\r/' "$fixtures/$task/test.a" >"$seeds/answer-crlf"
+    for solver in ${solvers_of[$task]}; do
+      "$release/$solver" <"$fixtures/$task/test.txt" >"$seeds/$solver" 2>/dev/null || true
+    done
   else
     "$release/suite-gen" "$task" --count 20 --out "$seeds/small"
     "$release/suite-gen" "$task" --count 5 --size medium --run 21 --out "$seeds/medium"
@@ -222,6 +261,9 @@ release_fails_cleanly() {
   local ok=1
   if [[ $target == tiles-maker ]]; then
     [[ $status == 3 ]] && grep -q '^FAIL ' "$err" || ok=0
+  elif [[ $target == check-* ]]; then
+    # A checker's own failure is a fail, status 3, as judging systems read it.
+    [[ $status == 3 && $(wc -l <"$err") == 1 ]] && grep -q "^suite-check: error: " "$err" || ok=0
   else
     [[ $status == 1 && $(wc -l <"$err") == 1 ]] && grep -q "^$name: error: " "$err" || ok=0
   fi
@@ -310,6 +352,27 @@ differential() {
   return 0
 }
 
+# The tokens of a text, one a line, in upper case.
+tokens_of() { tr -s ' \t\r\n\v\f' '\n' <"$1" | sed '/^$/d' | tr '[:lower:]' '[:upper:]'; }
+
+# Every queued output that the checker calls ok must hold the answer's tokens.
+garbage_ok() {
+  local target=$1 out=$2 fixture=$fixtures/${1#check-} status
+  local expected=$out/expected-tokens
+  tokens_of "$fixture/test.a" >"$expected"
+  for output in "$out"/default/queue/id:*; do
+    [[ -e $output ]] || continue
+    status=0
+    with_target "$target" "$release" timeout "$slow_limit" <"$output" >/dev/null 2>&1 || status=$?
+    ((status == 42)) || continue
+    if ! cmp -s "$expected" <(tokens_of "$output"); then
+      found[$target]=$((found[$target] + 1))
+      keep_finding "$target" "ok on a wrong output" "$output" "$findings/$target/ok-${found[$target]}"
+    fi
+  done
+  return 0
+}
+
 # A campaign leaves TARGET.done beside its log when afl-fuzz ran to its end.
 campaign() {
   local target=$1 task out seeds log=$work/$1.log
@@ -344,6 +407,7 @@ summarise() {
   paths[$target]=$(stat_of "$out" corpus_count)
   examine "$target" "$out"
   [[ $target == validate-* ]] && differential "$target" "$out"
+  [[ $target == check-* ]] && garbage_ok "$target" "$out"
   return 0
 }
 

@@ -30,6 +30,7 @@ targets=$(
   for task in "${tasks[@]}"; do "$bin/suite-stress" "$task" --solvers; done
   echo tiles-maker
   printf 'validate-%s\n' "${tasks[@]}"
+  printf 'check-%s\n' "${tasks[@]}"
 )
 processors=$(nproc)
 warning="fuzz.sh: warning: --jobs $((processors + 1)) is more than the $processors processors: the campaigns share them, so their executions and times are not comparable"
