@@ -25,40 +25,49 @@ std::pair<int, std::string> first_difference(const std::string& output, const st
     }
 }
 
+// Judges every solver's output on one input against the main solver's; how many differ from it.
+int judge_solvers(const suite::Kit& kit, const std::string& input, const std::vector<std::string>& excluded) {
+    SCOPED_TRACE(testing_suite::escaped(input.substr(0, 300)));
+    const auto main = run_program(kit.main_solver, input);
+    EXPECT_EQ(main.status, 0) << main.err;
+    int differing = 0;
+    for (const std::string& solver : kit.solvers) {
+        if (std::find(excluded.begin(), excluded.end(), solver) != excluded.end()) continue;
+        const auto run = solver == kit.main_solver ? main : run_program(solver, input);
+        EXPECT_EQ(run.status, 0) << solver << ": " << run.err;
+        const suite::Check check = kit.check(input, run.out, main.out);
+        if (run.out == main.out) {
+            EXPECT_EQ(check.verdict, CheckVerdict::ok) << solver << ": " << suite::check_line(check);
+            continue;
+        }
+        EXPECT_NE(kit.agree, suite::identical_outputs) << solver << " differs from " << kit.main_solver;
+        ++differing;
+        const auto [line, difference] = first_difference(run.out, main.out);
+        EXPECT_EQ(check.verdict, CheckVerdict::wrong_answer) << solver;
+        EXPECT_TRUE(check.message == "line " + std::to_string(line) + ": " + difference ||
+                    (line == 1 && check.message == difference))
+            << solver << ": " << check.message << " instead of line " << line << ": " << difference;
+    }
+    return differing;
+}
+
 class CrossCheck : public ::testing::TestWithParam<const suite::Kit*> {};
 
 TEST_P(CrossCheck, EverySolverAgainstTheMainSolver) {
     const suite::Kit& kit = *GetParam();
     int differing = 0;
-    for (const auto& [size, count] : {std::pair{suite::Size::small, 100}, {suite::Size::medium, 20}}) {
-        for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, count)) {
-            const std::string input = testing_suite::input_of(test);
-            SCOPED_TRACE(testing_suite::escaped(input.substr(0, 300)));
-            const auto main = run_program(kit.main_solver, input);
-            ASSERT_EQ(main.status, 0) << main.err;
-            for (const std::string& solver : kit.solvers) {
-                if (std::find(test.excluded.begin(), test.excluded.end(), solver) != test.excluded.end()) continue;
-                const auto run = run_program(solver, input);
-                ASSERT_EQ(run.status, 0) << solver << ": " << run.err;
-                const suite::Check check = kit.check(input, run.out, main.out);
-                if (run.out == main.out) {
-                    EXPECT_EQ(check.verdict, CheckVerdict::ok) << solver << ": " << suite::check_line(check);
-                    continue;
-                }
-                EXPECT_NE(kit.agree, suite::identical_outputs) << solver << " differs from " << kit.main_solver;
-                ++differing;
-                const auto [line, difference] = first_difference(run.out, main.out);
-                EXPECT_EQ(check.verdict, CheckVerdict::wrong_answer) << solver;
-                EXPECT_TRUE(check.message == "line " + std::to_string(line) + ": " + difference ||
-                            (line == 1 && check.message == difference))
-                    << solver << ": " << check.message << " instead of line " << line << ": " << difference;
-            }
-        }
-    }
+    for (const auto& [size, count] : {std::pair{suite::Size::small, 100}, {suite::Size::medium, 20}})
+        for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, count))
+            differing += judge_solvers(kit, testing_suite::input_of(test), test.excluded);
     // A task whose solvers may differ shows it on these tests, so the wrong answers above are judged.
     if (kit.agree != suite::identical_outputs) {
         EXPECT_GT(differing, 0);
     }
+}
+
+// The README's worked examples, where the solvers that may differ do so too.
+TEST_P(CrossCheck, EverySolverOnTheReadmeExamples) {
+    for (const std::string& example : GetParam()->examples) judge_solvers(*GetParam(), example, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, CrossCheck, ::testing::ValuesIn(suite::kits()),
