@@ -81,7 +81,7 @@ struct Spawn {
 
 // The input is either `input` through a pipe or, when given, `input_file`.
 ChildRun run(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-             const InputFile* input_file, double limit_seconds, Outputs outputs) {
+             const InputFile* input_file, double limit_seconds, Outputs outputs, std::size_t output_limit) {
     using Clock = std::chrono::steady_clock;
     signal(SIGPIPE, SIG_IGN);
     Pipe in, out, err;
@@ -138,6 +138,8 @@ ChildRun run(const std::string& path, const std::vector<std::string>& args, cons
             const int fd = fds[k].fd;
             if (fd == child_end.fd) {
                 ended = true;
+                // What it started must not hold its outputs open past its end.
+                kill(-pid, SIGKILL);
             } else if (fd == in.fd[1]) {
                 const ssize_t n = write(fd, input.data() + written, input.size() - written);
                 if (n > 0) written += static_cast<std::size_t>(n);
@@ -148,7 +150,7 @@ ChildRun run(const std::string& path, const std::vector<std::string>& args, cons
                 const ssize_t n = read(fd, buffer, sizeof buffer);
                 if (n > 0) sink.append(buffer, static_cast<std::size_t>(n));
                 else if (n == 0 || errno != EINTR) (fd == out.fd[0] ? out : err).close_read();
-                if (sink.size() > output_limit_bytes) {
+                if (sink.size() > output_limit) {
                     outcome.too_much_output = true;
                     kill(-pid, SIGKILL);
                     out.close_read(), err.close_read();
@@ -158,6 +160,8 @@ ChildRun run(const std::string& path, const std::vector<std::string>& args, cons
         }
     }
     in.close_write();
+    // The child is not reaped yet, so its group is still its own: nothing of it is left running.
+    kill(-pid, SIGKILL);
     int status = 0;
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0) check(errno == EINTR, "wait4");
@@ -172,11 +176,11 @@ ChildRun run(const std::string& path, const std::vector<std::string>& args, cons
 }  // namespace
 
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                   double limit_seconds, Outputs outputs) {
-    return run(path, args, input, nullptr, limit_seconds, outputs);
+                   double limit_seconds, Outputs outputs, std::size_t output_limit) {
+    return run(path, args, input, nullptr, limit_seconds, outputs, output_limit);
 }
 
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const InputFile& input,
-                   double limit_seconds, Outputs outputs) {
-    return run(path, args, "", &input, limit_seconds, outputs);
+                   double limit_seconds, Outputs outputs, std::size_t output_limit) {
+    return run(path, args, "", &input, limit_seconds, outputs, output_limit);
 }

@@ -16,7 +16,7 @@ struct ChildRun {
     std::string err;               // standard error
     int status = -1;               // exit status, or 128 + signal number when killed
     bool timed_out = false;        // killed after running past the time limit
-    bool too_much_output = false;  // killed after passing output_limit_bytes on one stream
+    bool too_much_output = false;  // killed after passing the output limit on one stream
     double seconds = 0;            // wall time
     double user_seconds = 0;       // processor time in user mode
     long peak_kib = 0;             // the largest resident set, in KiB
@@ -34,13 +34,17 @@ struct InputFile {
 };
 
 // Runs `path` with `args` and `input` on standard input; a child still running
-// after `limit_seconds`, even one that has closed its outputs, is killed
-// together with any process it started. Discarded outputs go to /dev/null, as
+// after `limit_seconds`, even one that has closed its outputs, is killed, and
+// whatever is left of its process group is killed when it ends, so that no
+// process it started outlives the run. One that writes more than
+// `output_limit` bytes to one stream is killed. Discarded outputs go to /dev/null, as
 // a benchmark wants them. From the first call on, this process ignores SIGPIPE
 // (a child that stops reading its input must not end the caller); the child
 // gets the default. Throws std::runtime_error when the program cannot be
 // started. Safe to call from several threads at once.
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                   double limit_seconds, Outputs outputs = Outputs::captured);
+                   double limit_seconds, Outputs outputs = Outputs::captured,
+                   std::size_t output_limit = output_limit_bytes);
 ChildRun run_child(const std::string& path, const std::vector<std::string>& args, const InputFile& input,
-                   double limit_seconds, Outputs outputs = Outputs::captured);
+                   double limit_seconds, Outputs outputs = Outputs::captured,
+                   std::size_t output_limit = output_limit_bytes);

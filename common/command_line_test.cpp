@@ -12,7 +12,8 @@ namespace {
 
 using testing_suite::run_program;
 
-const std::vector<std::string> tools = {"suite-stress", "suite-gen", "suite-validate", "suite-bench", "suite-check"};
+const std::vector<std::string> tools = {"suite-stress", "suite-gen",   "suite-validate",
+                                        "suite-bench",  "suite-check", "suite-judge"};
 
 std::vector<std::string> solvers() {
     std::vector<std::string> all;

@@ -352,8 +352,8 @@ differential() {
   return 0
 }
 
-# The tokens of a text, one a line, in upper case.
-tokens_of() { tr -s ' \t\r\n\v\f' '\n' <"$1" | sed '/^$/d' | tr '[:lower:]' '[:upper:]'; }
+# The tokens of a text, one a line, in upper case, whether or not it ends with a line break.
+tokens_of() { { cat "$1"; echo; } | tr -s ' \t\r\n\v\f' '\n' | sed '/^$/d' | tr '[:lower:]' '[:upper:]'; }
 
 # Every queued output that the checker calls ok must hold the answer's tokens.
 garbage_ok() {

@@ -179,7 +179,8 @@ void expect_pictures_judged(const Puzzle& puzzle, const std::string& text, const
     for (Role role : {Role::layered, Role::picture}) {
         const suite::Check check = tiles::kit::check_solution_picture(text, runs.of(role).err);
         EXPECT_EQ(check.verdict, truth ? suite::CheckVerdict::ok : suite::CheckVerdict::wrong_answer)
-            << runs.of(role).program << ": " << suite::check_line(check) << "\n" << text;
+            << runs.of(role).program << ": " << suite::check_line(check) << "\n"
+            << text;
     }
 }
 

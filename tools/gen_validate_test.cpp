@@ -39,12 +39,11 @@ TEST(SuiteGen, WritesTheTestOfTheRun) {
 void expect_answers(const suite::Kit& kit, const std::vector<std::string>& files) {
     for (const std::string& file : files) {
         const std::string answer = fs::path(file).replace_extension(".a");
-        EXPECT_EQ(testing_suite::read_file(answer),
-                  run_program(kit.main_solver, testing_suite::read_file(file)).out)
+        EXPECT_EQ(testing_suite::read_file(answer), run_program(kit.main_solver, testing_suite::read_file(file)).out)
             << answer;
     }
-    const auto stress = run_program("suite-stress", "",
-                                    {std::string(kit.task), "--inputs", fs::path(files[0]).parent_path(), "--jobs", "2"});
+    const auto stress = run_program(
+        "suite-stress", "", {std::string(kit.task), "--inputs", fs::path(files[0]).parent_path(), "--jobs", "2"});
     EXPECT_EQ(stress.status, 0) << stress.out;
 }
 

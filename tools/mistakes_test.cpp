@@ -197,17 +197,18 @@ TEST_F(Scratch, GenStopsAtAnAnswerThatCannotBeMade) {
     const fs::path fresh = root / "fresh";
     for (const auto& [body, line] :
          {std::pair<std::string, std::string>{"echo oops >&2; exit 4", "run 1: " + main + " exits with status 4: oops"},
-          {"echo x", "run 1: " + main + "'s output is not ok against itself: fail the answer: expected a 64-bit "
-                                        "integer, found 'x'"}}) {
+          {"echo x", "run 1: " + main +
+                         "'s output is not ok against itself: fail the answer: expected a 64-bit "
+                         "integer, found 'x'"}}) {
         fs::remove(bin / main);
         script(main, body);
-        testing_suite::expect_case("suite-gen", {"answer_not_made",
-                                                 "",
-                                                 "",
-                                                 error_line("suite-gen", line),
-                                                 1,
-                                                 {"beams", "--count", "3", "--out", fresh.string(), "--answers",
-                                                  "--bin", bin.string()}});
+        testing_suite::expect_case(
+            "suite-gen", {"answer_not_made",
+                          "",
+                          "",
+                          error_line("suite-gen", line),
+                          1,
+                          {"beams", "--count", "3", "--out", fresh.string(), "--answers", "--bin", bin.string()}});
         EXPECT_TRUE(fs::is_empty(fresh));
     }
 }

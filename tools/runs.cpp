@@ -102,6 +102,16 @@ suite::Disagreement abnormal_end(const std::vector<suite::Outcome>& outcomes, do
     return std::nullopt;
 }
 
+std::string generated_input(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
+                            const std::filesystem::path& bin) {
+    suite::Random random(suite::run_seed(seed, run));
+    suite::Test test = kit.generate(random, size);
+    if (const auto writer = write_input(test, bin, time_limit(size)))
+        if (const auto trouble = abnormal_end({*writer}, time_limit(size)))
+            throw std::runtime_error("run " + std::to_string(run) + ": " + *trouble);
+    return test.input;
+}
+
 Run generated_run(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
                   const std::filesystem::path& bin) {
     suite::Random random(suite::run_seed(seed, run));

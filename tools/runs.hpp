@@ -47,6 +47,11 @@ std::optional<suite::Outcome> write_input(suite::Test& test, const std::filesyst
 // A run that did not end normally is a finding by itself.
 suite::Disagreement abnormal_end(const std::vector<suite::Outcome>& outcomes, double limit);
 
+// The input of run `run` of the campaign (seed, size), from its writer when it
+// names one; throws std::runtime_error naming the run when the writer fails.
+std::string generated_input(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
+                            const std::filesystem::path& bin);
+
 // Run `run` of the campaign (seed, size): its generated test and the solvers on it.
 Run generated_run(const suite::Kit& kit, std::uint64_t seed, suite::Size size, std::int64_t run,
                   const std::filesystem::path& bin);
@@ -57,8 +62,7 @@ struct JuryAnswer {
     std::string text;
     std::optional<std::string> trouble;
 };
-JuryAnswer jury_answer(const suite::Kit& kit, const std::filesystem::path& bin, const std::string& input,
-                       double limit);
+JuryAnswer jury_answer(const suite::Kit& kit, const std::filesystem::path& bin, const std::string& input, double limit);
 
 // A stored test: validated first, then the solvers that do not refuse it; the
 // main solver's output is then held against the answer stored beside it.

@@ -217,14 +217,15 @@ TEST_F(FakeBin, StoredAnswersAreHeldAgainstTheMainSolver) {
         write_file(tests / "002.a", planted);
         // The verdict is suite-check's on the main solver's output against the planted answer.
         write_file(root / "output", run_program(main, read_file(tests / "002.txt")).out);
-        const auto check = run_program("suite-check", "", {"family", tests / "002.txt", root / "output", tests / "002.a"});
+        const auto check =
+            run_program("suite-check", "", {"family", tests / "002.txt", root / "output", tests / "002.a"});
         ASSERT_NE(check.status, 0);
         fs::remove_all(keep);
         const auto run = run_program("suite-stress", "", {"family", "--inputs", tests, "--keep", keep});
-        EXPECT_EQ(run.out, "file " + (tests / "002.txt").string() + ": " + main +
-                               "'s output against the stored answer 002.a: " + check.err.substr(0, check.err.size() - 1) +
-                               "; kept in " + keep.string() + "; repeat: suite-stress family --inputs " +
-                               tests.string() + "\n");
+        EXPECT_EQ(run.out,
+                  "file " + (tests / "002.txt").string() + ": " + main +
+                      "'s output against the stored answer 002.a: " + check.err.substr(0, check.err.size() - 1) +
+                      "; kept in " + keep.string() + "; repeat: suite-stress family --inputs " + tests.string() + "\n");
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(read_file(keep / "answer.a"), planted);
     }

@@ -136,11 +136,10 @@ int main(int argc, char** argv) {
         }
         // The texts in the order input, output, answer.
         std::vector<std::string> texts;
-        const std::optional<suite::Check> unreadable = accepted ? read_texts({files[0], "-", files[1]}, texts)
-                                                                : read_texts({files[0], files[1], files[2]}, texts);
+        const std::optional<suite::Check> unreadable =
+            accepted ? read_texts({files[0], "-", files[1]}, texts) : read_texts({files[0], files[1], files[2]}, texts);
         const suite::Check check = unreadable ? *unreadable : line.kit().check(texts[0], texts[1], texts[2]);
-        return report(check, accepted ? std::optional(files[2] + "/judgemessage.txt") : record_of(files, 3),
-                      accepted);
+        return report(check, accepted ? std::optional(files[2] + "/judgemessage.txt") : record_of(files, 3), accepted);
     } catch (const std::bad_alloc&) {
         report_error("out of memory");
         return fail_status;

@@ -69,12 +69,8 @@ Exit status:
 
 // The input of run `run`, from its writer when it names one.
 std::string input_of(const tools::CommandLine& line, std::int64_t run) {
-    suite::Random random(suite::run_seed(line.seed(), run));
-    suite::Test test = line.kit().generate(random, line.size());
-    if (const auto writer = tools::write_input(test, line.bin(), tools::time_limit(line.size())))
-        if (const auto trouble = tools::abnormal_end({*writer}, tools::time_limit(line.size())))
-            fail("run " + std::to_string(run) + ": " + *trouble);
-    return line.has("--canonical") ? suite::canonical(line.kit(), test.input) : test.input;
+    const std::string input = tools::generated_input(line.kit(), line.seed(), line.size(), run, line.bin());
+    return line.has("--canonical") ? suite::canonical(line.kit(), input) : input;
 }
 
 // "007.txt": three digits at least, and all names of one set equally wide, so
@@ -87,8 +83,7 @@ fs::path file_name(std::int64_t run, std::int64_t last) {
 
 // The jury's answer to the input of run `run`.
 std::string answer_of(const tools::CommandLine& line, std::int64_t run, const std::string& input) {
-    const tools::JuryAnswer answer =
-        tools::jury_answer(line.kit(), line.bin(), input, tools::time_limit(line.size()));
+    const tools::JuryAnswer answer = tools::jury_answer(line.kit(), line.bin(), input, tools::time_limit(line.size()));
     if (answer.trouble) fail("run " + std::to_string(run) + ": " + *answer.trouble);
     return answer.text;
 }

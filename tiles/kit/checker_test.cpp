@@ -28,8 +28,8 @@ TEST(Checker, JudgesTheVerdictWord) {
 // The solvers' picture of the solvable instance: one bridge from the 2a to
 // each 1b; and the same with the mark at (line, column) changed.
 const std::string picture = "         \n 2-   -1 \n |       \n |       \n 1       \n         \n";
-std::string drawn_with(std::string text, int line, int column, char mark) {
-    text.replace(static_cast<std::size_t>(10 * line + column), 1, 1, mark);
+std::string drawn_with(std::string text, std::size_t line, std::size_t column, char mark) {
+    text.replace(10 * line + column, 1, 1, mark);
     return text;
 }
 
@@ -54,8 +54,7 @@ TEST(PictureChecker, JudgesAPictureAsASolution) {
          "wrong answer row 1, column 1: a bridge to the right reaches no tile of the other letter"},
         {"a bridge off the grid", "1 1\n1a\n", "   \n 1-\n   \n",
          "wrong answer row 1, column 1: a bridge to the right reaches no tile of the other letter"},
-        {"a bridge into a tile numbered 0", "2 2\n0a1b\n1a0b\n",
-         "      \n   -1 \n      \n      \n 1-   \n      \n",
+        {"a bridge into a tile numbered 0", "2 2\n0a1b\n1a0b\n", "      \n   -1 \n      \n      \n 1-   \n      \n",
          "wrong answer row 1, column 2: a bridge to the left reaches row 1, column 1, a tile numbered 0"},
         {"no final line break", solvable, picture.substr(0, picture.size() - 1),
          "presentation error the picture's last line has no line break"},
@@ -82,8 +81,7 @@ TEST(PictureChecker, JudgesAPictureAsASolution) {
          "neither 'a' nor 'b'"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(suite::check_line(tiles::kit::check_solution_picture(row.input, row.picture)), row.line)
-            << row.name;
+        EXPECT_EQ(suite::check_line(tiles::kit::check_solution_picture(row.input, row.picture)), row.line) << row.name;
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ constexpr std::array<std::string_view, 4> toward = {"to the left", "to the right
 
 std::string place(int i, int j) { return "row " + std::to_string(i + 1) + ", column " + std::to_string(j + 1); }
 
-suite::Check malformed(std::string message) {
-    return {suite::CheckVerdict::presentation_error, std::move(message)};
-}
+suite::Check malformed(std::string message) { return {suite::CheckVerdict::presentation_error, std::move(message)}; }
 suite::Check wrong(std::string message) { return {suite::CheckVerdict::wrong_answer, std::move(message)}; }
 
 std::string counted(std::size_t count, const std::string& noun) {
@@ -45,8 +43,8 @@ int bridges(char mark, char single) { return mark == ' ' ? 0 : mark == single ? 
 std::optional<suite::Check> read_cell(const Cell& cell, const std::array<std::string_view, 3>& rows, Marks& marks,
                                       const std::string& where) {
     auto found = [&](int line, int column, std::string_view expected) {
-        return malformed(where + ": found " + suite::shown(static_cast<unsigned char>(rows[line][column])) +
-                         " where " + std::string(expected) + " is drawn");
+        return malformed(where + ": found " + suite::shown(static_cast<unsigned char>(rows[line][column])) + " where " +
+                         std::string(expected) + " is drawn");
     };
     for (int line = 0; line < 3; ++line)
         for (int column = 0; column < 3; ++column)
@@ -76,7 +74,8 @@ std::optional<suite::Check> read_picture(const Puzzle& puzzle, const std::string
     for (int i = 0; i < puzzle.n; ++i)
         for (int j = 0; j < puzzle.m; ++j) {
             std::array<std::string_view, 3> rows;
-            for (int line = 0; line < 3; ++line) rows[line] = (*lines)[3 * i + line].substr(3 * j, 3);
+            for (int line = 0; line < 3; ++line)
+                rows[line] = (*lines)[3 * i + line].substr(3 * static_cast<std::size_t>(j), 3);
             if (auto fault = read_cell(puzzle.cells[i][j], rows, drawing[i][j], place(i, j))) return fault;
         }
     return std::nullopt;
@@ -95,7 +94,8 @@ suite::Check check_drawing(const Puzzle& puzzle, const Drawing& drawing, Picture
                 if (m[d] == 0) continue;
                 const auto other = puzzle.neighbour(i, j, d);
                 if (!other || puzzle.at(*other).side == cell.side)
-                    return wrong(where + ": a bridge " + std::string(toward[d]) + " reaches no tile of the other letter");
+                    return wrong(where + ": a bridge " + std::string(toward[d]) +
+                                 " reaches no tile of the other letter");
                 if (puzzle.at(*other).number == 0) {
                     if (!rule.zero_tiles_bare) continue;
                     return wrong(where + ": a bridge " + std::string(toward[d]) + " reaches " +
@@ -138,7 +138,8 @@ std::optional<std::string> error_stream_fault(const Puzzle& puzzle, const std::s
     // A tile numbered 0 is not drawn, so bridges toward it go unchecked here.
     const suite::Check check = check_picture(puzzle, err, {.numbers_met = yes, .zero_tiles_bare = false});
     if (check.verdict == suite::CheckVerdict::ok) return std::nullopt;
-    return (check.verdict == suite::CheckVerdict::wrong_answer ? "draws a wrong picture: " : "draws a malformed picture: ") +
+    return (check.verdict == suite::CheckVerdict::wrong_answer ? "draws a wrong picture: "
+                                                               : "draws a malformed picture: ") +
            check.message;
 }
 
