@@ -76,7 +76,7 @@ TEST_F(Judge, EachMisbehaviourGetsItsVerdict) {
         {{"first-answer"}, false, "OK WA WA", "ok 72"},
         {{"busy"}, true, "TL", " s, above the limit of 0.5 s"},
         {{"sleep"}, true, "TL", "stopped after 2.0 s of wall time"},
-        {{"memory", "128"}, false, "ML ML ML", "peak memory 13"},
+        {{"memory", "128"}, false, "ML ML ML", " MiB, above the limit of 64.0 MiB"},
         {{"recursion", "32"}, false, "OK OK OK", "ok 72"},
         {{"writer"}, false, "OL OL OL", "more than 1.0 MiB of output"},
         {{"exit-3"}, false, "RE RE RE", "exit status 3"},

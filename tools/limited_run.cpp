@@ -40,7 +40,7 @@ void set_limit(int resource, rlim_t soft, rlim_t hard) {
 [[noreturn]] void start_program(const std::vector<std::string>& command, const Limits& limits, int out, int failure) {
     setpgid(0, 0);
     dup2(out, STDOUT_FILENO);
-    const int null = open("/dev/null", O_WRONLY);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null >= 0) dup2(null, STDERR_FILENO);
     const auto seconds = static_cast<rlim_t>(std::floor(limits.time_seconds)) + 1;
     set_limit(RLIMIT_CPU, seconds, seconds + 1);
