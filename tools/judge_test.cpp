@@ -74,7 +74,8 @@ TEST_F(Judge, EachMisbehaviourGetsItsVerdict) {
          "PE PE PE",
          "presentation error expected a 64-bit integer, found the end of the output"},
         {{"first-answer"}, false, "OK WA WA", "ok 72"},
-        {{"busy"}, true, "TL", " s, above the limit of 0.5 s"},
+        // Stopped by the processor-time rlimit, or by the wall-clock timer on a busy machine.
+        {{"busy"}, true, "TL", "processor time "},
         {{"sleep"}, true, "TL", "stopped after 2.0 s of wall time"},
         {{"memory", "128"}, false, "ML ML ML", " MiB, above the limit of 64.0 MiB"},
         {{"recursion", "32"}, false, "OK OK OK", "ok 72"},

@@ -1,26 +1,29 @@
 #pragma once
-// Runs an untrusted program under a judge's limits, without privileges.
+// Runs untrusted programs under a judge's limits, without privileges.
 //
-// The judging tool starts itself again as a launcher (`launch_limited`), in a
-// process group of its own. The launcher forks the program, so that the
-// program's peak memory counts from the launcher's few pages rather than the
-// judge's, and before the program starts it sets:
-//   - a processor-time rlimit a little above the time limit (a busy loop is
-//     stopped), and a wall-clock timer of twice the limit and one second (a
-//     sleeping program is stopped too);
+// A program's peak memory (ru_maxrss) starts from the resident memory of the
+// process that forks it, so the programs are forked by a spawner: a process
+// that the judging tool forks at its start, while it is small and has one
+// thread, and that never holds a test or an output. Before a program starts
+// the spawner sets:
+//   - a processor-time rlimit a little above the time limit, so that a busy
+//     loop is stopped; the judge adds a wall-clock timer of twice the limit
+//     and one second, so that a sleeping program is stopped too;
 //   - an address-space rlimit well above the memory limit, as a guard against
 //     a runaway allocation; the memory limit itself is judged on the peak
 //     resident memory measured when the program ends;
 //   - a stack rlimit of the memory limit, since deep recursion is normal;
 //   - a file-size rlimit of the output limit, and no core files.
-// The program runs in a process group of its own, killed whole when it ends
-// or is stopped. The launcher passes its standard output on, up to the output
-// limit, and reports how the run ended on its own standard error.
+// Each program runs in a process group of its own, killed whole when the
+// program ends or is stopped.
 // Blind spots: a process that leaves the program's process group outlives it,
 // and the rlimits count per process, so each forked process has its own.
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,17 +48,25 @@ struct LimitedRun {
     bool output_exceeded = false;  // stopped for writing past the output limit
 };
 
-// Runs `command` (its first word found on PATH when it has no '/') with the
-// file `input` as standard input, through `launcher` (this tool's own
-// program). Throws std::runtime_error when the launcher cannot be started.
-LimitedRun run_limited(const std::filesystem::path& launcher, const std::vector<std::string>& command,
-                       const std::filesystem::path& input, const Limits& limits);
+class Spawner {
+public:
+    // Forks the spawner: call before any other thread starts.
+    Spawner();
+    // Ends the spawner, and with it whatever program still runs.
+    ~Spawner();
+    Spawner(const Spawner&) = delete;
+    Spawner& operator=(const Spawner&) = delete;
 
-// The launcher's side: `arguments` are what run_limited passes after the
-// launcher's own option. Returns the launcher's exit status.
-int launch_limited(const std::vector<std::string>& arguments);
+    // Runs `command` (its first word found on PATH when it has no '/') with
+    // the file `input` as standard input and standard error discarded. Safe
+    // to call from several threads at once. Throws std::runtime_error when
+    // the spawner cannot be reached.
+    LimitedRun run(const std::vector<std::string>& command, const std::filesystem::path& input, const Limits& limits);
 
-// The option that makes the judging tool a launcher.
-inline constexpr const char* launcher_option = "--launch-limited";
+private:
+    int socket_ = -1;
+    pid_t pid_ = -1;
+    std::mutex sending_;
+};
 
 }  // namespace tools

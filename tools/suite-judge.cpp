@@ -142,13 +142,13 @@ std::pair<std::string, std::optional<std::string>> answer_to(const tools::Comman
     return {made.text, made.trouble ? std::optional("no jury answer: " + *made.trouble) : std::nullopt};
 }
 
-Judged judge_test(const tools::CommandLine& line, const std::vector<std::string>& command, const tools::Limits& limits,
-                  const Test& test) {
+Judged judge_test(const tools::CommandLine& line, tools::Spawner& spawner, const std::vector<std::string>& command,
+                  const tools::Limits& limits, const Test& test) {
     tools::FileText input = tools::read_whole(test.file.string());
     if (input.trouble) return {{tools::Verdict::fail, *input.trouble}, {}};
     auto [answer, trouble] = answer_to(line, test, input.text);
     if (trouble) return {{tools::Verdict::fail, *trouble}, {}};
-    tools::LimitedRun run = tools::run_limited("/proc/self/exe", command, test.file, limits);
+    tools::LimitedRun run = spawner.run(command, test.file, limits);
     tools::Judgement judgement = tools::judge(line.kit(), run, limits, input.text, answer);
     return {std::move(judgement), std::move(run)};
 }
@@ -193,7 +193,7 @@ std::string summary_line(const std::vector<Test>& tests, const std::vector<Judge
     return line + "; peak " + mebibytes(static_cast<double>(judged[peak].run.peak_kib)) + " on " + tests[peak].name;
 }
 
-// COMMAND's program as the launcher will find it: a path, or a name on PATH.
+// COMMAND's program as the spawner will find it: a path, or a name on PATH.
 void require_command(const tools::CommandLine& line, const std::string& program) {
     auto runnable = [](const fs::path& path) { return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0; };
     if (program.find('/') != std::string::npos) {
@@ -232,13 +232,15 @@ int judge_all(const tools::CommandLine& line, const std::vector<std::string>& co
     if (!line.has("--tests")) tools::require_programs(line.bin(), line.kit().writers);
     const tools::Limits limits = limits_of(line);
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
+    // Forked while this process is small and has one thread.
+    tools::Spawner spawner;
     const std::vector<Test> tests = line.has("--tests") ? stored_tests(line) : generated_tests(line);
     std::vector<Judged> judged;
     tools::run_in_order<Judged>(
         static_cast<std::int64_t>(tests.size()), jobs,
         [&](std::int64_t index) {
             try {
-                return judge_test(line, command, limits, tests[static_cast<std::size_t>(index - 1)]);
+                return judge_test(line, spawner, command, limits, tests[static_cast<std::size_t>(index - 1)]);
             } catch (const std::exception& error) {
                 return Judged{{tools::Verdict::fail, error.what()}, {}};
             }
@@ -257,8 +259,6 @@ int judge_all(const tools::CommandLine& line, const std::vector<std::string>& co
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string_view(argv[1]) == tools::launcher_option)
-        return tools::launch_limited(std::vector<std::string>(argv + 2, argv + argc));
     try {
         // The command follows the first "--", taken as it stands.
         int own = 1;
