@@ -78,7 +78,8 @@ TEST_F(Judge, EachMisbehaviourGetsItsVerdict) {
         {{"busy"}, true, "TL", "processor time "},
         {{"sleep"}, true, "TL", "stopped after 2.0 s of wall time"},
         {{"memory", "128"}, false, "ML ML ML", " MiB, above the limit of 64.0 MiB"},
-        {{"recursion", "32"}, false, "OK OK OK", "ok 72"},
+        // 16 MiB, twice the usual stack, leaves room for the spawner's pages in the sanitizer build.
+        {{"recursion", "16"}, false, "OK OK OK", "ok 72"},
         {{"writer"}, false, "OL OL OL", "more than 1.0 MiB of output"},
         {{"exit-3"}, false, "RE RE RE", "exit status 3"},
         {{"segfault"}, false, "RE RE RE", "killed by signal 11 (Segmentation fault)"},
