@@ -17,7 +17,7 @@ deb=$(find "$scratch" -maxdepth 1 -name '*.deb' -print -quit)
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$scratch/files"
 
 # The programs the kits list, the generator and the tools.
-programs=(tiles-maker suite-stress suite-gen suite-validate suite-check suite-bench)
+programs=(tiles-maker suite-stress suite-gen suite-validate suite-check suite-judge suite-bench)
 while read -r task; do
   while read -r solver; do programs+=("$solver"); done < <("$bin/suite-stress" "$task" --solvers)
 done < <("$bin/suite-stress" --tasks)
