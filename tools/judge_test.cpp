@@ -121,6 +121,25 @@ TEST_F(Judge, SummarisesTheVerdicts) {
     EXPECT_EQ(verdicts_of(parallel.out), verdicts_of(run.out));
 }
 
+// Without an answer beside a test, or for generated tests, the main solver's
+// output is the answer; a broken stored answer is the preparer's fault, FL.
+TEST_F(Judge, AnswersComeFromTheMainSolverWhenNoneIsStored) {
+    const fs::path bare = root / "bare";
+    fs::create_directories(bare);
+    fs::copy(tests / "001.txt", bare);
+    EXPECT_EQ(verdicts_of(judge(bare, {"right"}).out).first, "OK");
+
+    const auto generated = run_program("suite-judge", "", {"beams", "--runs", "2", "--", JUDGE_FIXTURE, "malformed"});
+    EXPECT_TRUE(generated.out.starts_with("001 PE ")) << generated.out;
+    EXPECT_EQ(verdicts_of(generated.out).first, "PE PE");
+    EXPECT_EQ(generated.status, 1);
+
+    testing_suite::write_file(one / "001.a", "x\n");
+    const auto [verdicts, messages] = verdicts_of(judge(one, {"right"}).out);
+    EXPECT_EQ(verdicts, "FL");
+    EXPECT_EQ(messages, "fail the answer: expected a 64-bit integer, found 'x'\n");
+}
+
 TEST_F(Judge, CommandLineMistakes) {
     const std::string usage =
         "usage: suite-judge TASK [--tests DIR | --runs N --seed S --size SIZE] [LIMITS] [--jobs J] -- COMMAND [ARG...]";
@@ -155,6 +174,12 @@ TEST_F(Judge, CommandLineMistakes) {
          "suite-judge: error: --memory-limit needs a whole number from 1, not '0'\n",
          2,
          {"beams", "--memory-limit", "0", "--", JUDGE_FIXTURE, "right"}},
+        {"no tests in the folder",
+         "",
+         "",
+         "suite-judge: error: no test files in " + (root / "bin").string() + "; " + usage + "\n",
+         2,
+         {"beams", "--tests", root / "bin", "--", JUDGE_FIXTURE, "right"}},
         {"time limit not a number",
          "",
          "",

@@ -14,8 +14,6 @@ std::string figure(const char* format, double value) {
     return text;
 }
 
-std::string mebibytes(double bytes) { return figure("%.1f MiB", bytes / (1 << 20)); }
-
 Verdict verdict_of(suite::CheckVerdict check) {
     switch (check) {
         case suite::CheckVerdict::ok: return Verdict::ok;
@@ -27,6 +25,8 @@ Verdict verdict_of(suite::CheckVerdict check) {
 }
 
 }  // namespace
+
+std::string mebibytes(double bytes) { return figure("%.1f MiB", bytes / (1 << 20)); }
 
 std::string_view short_name(Verdict verdict) {
     switch (verdict) {

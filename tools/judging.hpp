@@ -21,6 +21,9 @@ enum class Verdict {
     fail,  // the checker failed: the test or its answer is at fault, not the run
 };
 
+// "83.2 MiB": a size as the judge's messages and reports give it.
+std::string mebibytes(double bytes);
+
 // "OK", "WA", "PE", "TL", "ML", "RE", "OL", "FL".
 std::string_view short_name(Verdict verdict);
 

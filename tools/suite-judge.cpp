@@ -153,17 +153,11 @@ Judged judge_test(const tools::CommandLine& line, tools::Spawner& spawner, const
     return {std::move(judgement), std::move(run)};
 }
 
-std::string mebibytes(double kib) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MiB", kib / 1024);
-    return text;
-}
-
 std::string test_line(const Test& test, const Judged& judged) {
     char figures[96];
     std::snprintf(figures, sizeof figures, "%-2s %7.2f s %7.2f s %10s  ",
                   std::string(tools::short_name(judged.judgement.verdict)).c_str(), judged.run.cpu_seconds,
-                  judged.run.wall_seconds, mebibytes(static_cast<double>(judged.run.peak_kib)).c_str());
+                  judged.run.wall_seconds, tools::mebibytes(1024 * static_cast<double>(judged.run.peak_kib)).c_str());
     return test.name + " " + figures + judged.judgement.message;
 }
 
@@ -190,7 +184,8 @@ std::string summary_line(const std::vector<Test>& tests, const std::vector<Judge
         std::snprintf(figures, sizeof figures, "%.2f s", judged[slowest].run.cpu_seconds);
         line += "; slowest OK " + std::string(figures) + " on " + tests[slowest].name;
     }
-    return line + "; peak " + mebibytes(static_cast<double>(judged[peak].run.peak_kib)) + " on " + tests[peak].name;
+    return line + "; peak " + tools::mebibytes(1024 * static_cast<double>(judged[peak].run.peak_kib)) + " on " +
+           tests[peak].name;
 }
 
 // COMMAND's program as the spawner will find it: a path, or a name on PATH.
