@@ -78,6 +78,10 @@ struct Kit {
     Check (*check_picture)(const std::string& input, const std::string& picture) = nullptr;
     // The solver whose output is the jury's answer.
     std::string main_solver = {};
+    // The solvers whose answer the task lets differ from the main solver's
+    // (another rounding, a screen that may answer NO): the checker may call
+    // their output a wrong answer where the difference shows.
+    std::vector<std::string> may_differ = {};
     // The worked examples of the task's README, in the canonical layout.
     std::vector<std::string> examples = {};
     std::vector<Benchmark> benchmarks = {};

@@ -3,8 +3,11 @@
 # missing, and nothing else.
 #   scripts/setup.sh demo   the compiler, cmake and GoogleTest, which the build
 #                           looks for even when it makes only the programs
-#   scripts/setup.sh test   also help2man (manual pages) and dpkg-dev (the
-#                           package's dependencies)
+#   scripts/setup.sh test   also help2man (manual pages), dpkg-dev (the
+#                           package's dependencies) and python3 (the judge's
+#                           report checks); then Chromium, which renders the
+#                           judge's HTML report, when it can be installed
+#                           (its test is skipped, with a note, when not)
 #   scripts/setup.sh ci     also clang-format and clang-tidy (scripts/lint.sh)
 #                           and afl++ (scripts/fuzz.sh)
 set -euo pipefail
@@ -20,20 +23,30 @@ need libgtest-dev test -f /usr/include/gtest/gtest.h
 if [[ $job == test || $job == ci ]]; then
   need help2man command -v help2man
   need dpkg-dev command -v dpkg-shlibdeps
+  need python3 command -v python3
 fi
 if [[ $job == ci ]]; then
   need clang-format command -v clang-format
   need clang-tidy command -v clang-tidy
   need afl++ command -v afl-clang-fast++
 fi
-((${#missing[@]})) || exit 0
-install=(apt-get install -y --no-install-recommends "${missing[@]}")
-if ((EUID != 0)); then
-  if ! command -v sudo >/dev/null; then
-    echo "setup.sh: missing packages; as root: apt-get install ${missing[*]}" >&2
-    exit 1
+# install PACKAGE...: as root, or through sudo.
+install() {
+  local command=(apt-get install -y --no-install-recommends "$@")
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "setup.sh: missing packages; as root: apt-get install $*" >&2
+      return 1
+    fi
+    sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive "${command[@]}"
+  else
+    apt-get update && DEBIAN_FRONTEND=noninteractive "${command[@]}"
   fi
-  sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive "${install[@]}"
-else
-  apt-get update && DEBIAN_FRONTEND=noninteractive "${install[@]}"
+}
+if ((${#missing[@]})); then
+  install "${missing[@]}"
+fi
+if [[ $job == test || $job == ci ]] && ! command -v chromium >/dev/null; then
+  install chromium ||
+    echo "setup.sh: note: Chromium could not be installed; the test that renders the judge's HTML report is skipped" >&2
 fi

@@ -40,7 +40,8 @@ int judge_solvers(const suite::Kit& kit, const std::string& input, const std::ve
             EXPECT_EQ(check.verdict, CheckVerdict::ok) << solver << ": " << suite::check_line(check);
             continue;
         }
-        EXPECT_NE(kit.agree, suite::identical_outputs) << solver << " differs from " << kit.main_solver;
+        EXPECT_NE(std::find(kit.may_differ.begin(), kit.may_differ.end(), solver), kit.may_differ.end())
+            << solver << " differs from " << kit.main_solver;
         ++differing;
         const auto [line, difference] = first_difference(run.out, main.out);
         EXPECT_EQ(check.verdict, CheckVerdict::wrong_answer) << solver;
@@ -60,7 +61,7 @@ TEST_P(CrossCheck, EverySolverAgainstTheMainSolver) {
         for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, count))
             differing += judge_solvers(kit, testing_suite::input_of(test), test.excluded);
     // A task whose solvers may differ shows it on these tests, so the wrong answers above are judged.
-    if (kit.agree != suite::identical_outputs) {
+    if (!kit.may_differ.empty()) {
         EXPECT_GT(differing, 0);
     }
 }

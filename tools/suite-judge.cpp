@@ -10,13 +10,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <map>
+#include <fstream>
 
 #include "common/command_line.hpp"
 #include "common/fail.hpp"
 #include "tools/command_line.hpp"
 #include "tools/file_reader.hpp"
-#include "tools/judging.hpp"
+#include "tools/judge_reports.hpp"
+#include "tools/judge_text.hpp"
+#include "kit/validation.hpp"
 #include "tools/keep.hpp"
 #include "tools/pool.hpp"
 
@@ -25,12 +27,15 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string help() {
-    return R"(Usage: suite-judge TASK [--tests DIR | --runs N --seed S --size SIZE] [LIMITS] [--jobs J] -- COMMAND [ARG...]
+    return R"(Usage: suite-judge TASK [TESTS] [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
 Runs COMMAND (any program: a binary, a script, python3 sol.py) once per test,
 the test on standard input, and judges its standard output by TASK's checker
 against the jury's answer. The tests are the files of DIR in name order (each
 NAME.txt with its answer NAME.a when there is one, otherwise the answer made
 by the task's main solver), or generated as suite-stress draws them.
+With --solutions DIR, judges every executable of DIR's folders instead, each
+against what its folder expects, and prints a table of solutions by tests;
+with neither, judges the task's own solvers so.
 
 )" + tools::task_sentence() +
            R"(
@@ -41,36 +46,60 @@ Verdicts:
   OL  output limit         FL  the checker failed      other than 0, or a signal
 An FL is the preparer's fault: the test or its answer is wrong, not the run.
 
+Tests:
+  --tests DIR   the stored tests of DIR (NNN.txt, as suite-gen --out writes)
+  --runs N      how many tests to generate instead (default 20)
+  --seed S      their campaign's seed, a whole number (default 1)
+  --size SIZE   small, medium or large tests (default small)
+
 Limits, per run (see the README for what each measures and its blind spots):
   --time-limit S    processor time in seconds (default 2); a run is also
                     stopped after twice the limit and one second of wall time
   --memory-limit M  peak resident memory in MiB (default 256)
   --output-limit M  standard output in MiB (default 64)
 
+Solutions:
+  --solutions DIR   folders of executables named for what they expect:
+      accepted               OK on every test
+      wrong_answer           WA or PE on some test; otherwise OK
+      time_limit_exceeded    TL on some test; otherwise OK
+      run_time_error         RE on some test; otherwise OK
+      memory_limit_exceeded  ML on some test; otherwise OK
+  The task's own solvers are expected to be accepted, except those whose
+  answer the task lets differ from the main solver's (OK or WA).
+
+Reports, written when the runs end:
+  --json FILE   every run: solution, test, verdict, times, memory, message
+  --junit FILE  JUnit XML: a test case per solution and test, for CI
+  --html FILE   one page: the limits, the summary and the table by verdict
+
 Options:
-  --tests DIR   the stored tests of DIR (NNN.txt, as suite-gen --out writes)
-  --runs N      how many tests to generate instead (default 20)
-  --seed S      their campaign's seed, a whole number (default 1)
-  --size SIZE   small, medium or large tests (default small)
-  --jobs J      tests run at once (default 1: runs beside each other distort
+  --jobs J      runs at once (default 1: runs beside each other distort
                 each other's times, so judge with one job where times matter)
-  --bin DIR     where the task's programs are, for the jury's answers and
-                writers (default: the folder of suite-judge)
+  --bin DIR     where the task's programs are, for the jury's answers,
+                writers and own solvers (default: the folder of suite-judge)
   --tasks       print the tasks, one a line, and exit (in place of TASK)
   --help        print this help and exit
   --version     print the version and exit
 
 Output:
-  A line per test: its name, the verdict, processor and wall time, peak
-  memory and the checker's or the judge's message; then a summary line:
+  For a COMMAND, a line per test: its name, the verdict, processor and wall
+  time, peak memory and the checker's or the judge's message; then a summary:
     17 of 20 OK; WA on 003, 011; TL on 019; slowest OK 0.41 s on 017; peak 83.0 MiB on 003
+  For a table, a row per solution and a cell per test (verdict and processor
+  time; -- where a solver of the task refuses the test), then a line for
+  each test whose checker failed and each solution not as expected, the time
+  limit advice (the slowest accepted run; twice that, rounded up to whole
+  seconds; whether each time_limit_exceeded solution runs past one and a
+  half times that), and how many solutions are as expected.
 
-Example:
+Examples:
   suite-judge beams --runs 5 --time-limit 1 -- beams-loop
+  suite-judge beams --tests tests --solutions solutions --html report.html
 
 Exit status:
-  0  every test is OK
-  1  a test is not
+  0  every test is OK, or every solution is as expected
+  1  a test is not, or a solution is not
   2  a command-line mistake
 )";
 }
@@ -81,9 +110,13 @@ struct Test {
     std::optional<fs::path> answer;  // stored beside it
 };
 
-struct Judged {
-    tools::Judgement judgement;
-    tools::LimitedRun run;
+// A test read and made ready: its input, the jury's answer and the solvers of
+// the suite that refuse it; or why every run on it fails before it starts.
+struct Prepared {
+    std::string input = {};
+    std::string answer = {};
+    std::vector<std::string> refusing = {};
+    std::optional<std::string> trouble = std::nullopt;
 };
 
 // The folder of generated tests, removed when the tool exits.
@@ -130,67 +163,48 @@ std::vector<Test> generated_tests(const tools::CommandLine& line) {
     return tests;
 }
 
-// The answer stored beside the test, or the main solver's; nullopt with the reason when neither is there.
-std::pair<std::string, std::optional<std::string>> answer_to(const tools::CommandLine& line, const Test& test,
-                                                             const std::string& input) {
+// Reads the test, validates it, and takes its stored answer or the main solver's.
+Prepared prepare(const tools::CommandLine& line, const Test& test) {
+    tools::FileText input = tools::read_whole(test.file.string());
+    if (input.trouble) return {.trouble = input.trouble};
+    const suite::Verdict verdict = suite::validate(line.kit(), input.text, suite::Layout::any_whitespace);
+    if (verdict.violation) return {.trouble = "not a valid test: " + suite::verdict_line(test.file.string(), verdict)};
+    Prepared prepared{.input = std::move(input.text), .refusing = suite::refusing_solvers(verdict)};
     if (test.answer) {
         tools::FileText stored = tools::read_whole(test.answer->string());
-        return {std::move(stored.text), stored.trouble};
+        prepared.answer = std::move(stored.text);
+        prepared.trouble = stored.trouble;
+        return prepared;
     }
     const tools::JuryAnswer made =
-        tools::jury_answer(line.kit(), line.bin(), input, tools::time_limit(suite::Size::large));
-    return {made.text, made.trouble ? std::optional("no jury answer: " + *made.trouble) : std::nullopt};
+        tools::jury_answer(line.kit(), line.bin(), prepared.input, tools::time_limit(suite::Size::large));
+    prepared.answer = made.text;
+    if (made.trouble) prepared.trouble = "no jury answer: " + *made.trouble;
+    return prepared;
 }
 
-Judged judge_test(const tools::CommandLine& line, tools::Spawner& spawner, const std::vector<std::string>& command,
-                  const tools::Limits& limits, const Test& test) {
-    tools::FileText input = tools::read_whole(test.file.string());
-    if (input.trouble) return {{tools::Verdict::fail, *input.trouble}, {}};
-    auto [answer, trouble] = answer_to(line, test, input.text);
-    if (trouble) return {{tools::Verdict::fail, *trouble}, {}};
-    tools::LimitedRun run = spawner.run(command, test.file, limits);
-    tools::Judgement judgement = tools::judge(line.kit(), run, limits, input.text, answer);
-    return {std::move(judgement), std::move(run)};
+std::vector<Prepared> prepare_all(const tools::CommandLine& line, const std::vector<Test>& tests, int jobs) {
+    std::vector<Prepared> prepared;
+    tools::run_in_order<Prepared>(
+        std::ssize(tests), jobs,
+        [&](std::int64_t index) {
+            try {
+                return prepare(line, tests[static_cast<std::size_t>(index - 1)]);
+            } catch (const std::exception& error) {
+                return Prepared{.trouble = error.what()};
+            }
+        },
+        [&](std::int64_t, Prepared& result) {
+            prepared.push_back(std::move(result));
+            return true;
+        });
+    return prepared;
 }
 
-std::string test_line(const Test& test, const Judged& judged) {
-    char figures[96];
-    std::snprintf(figures, sizeof figures, "%-2s %7.2f s %7.2f s %10s  ",
-                  std::string(tools::short_name(judged.judgement.verdict)).c_str(), judged.run.cpu_seconds,
-                  judged.run.wall_seconds, tools::mebibytes(1024 * static_cast<double>(judged.run.peak_kib)).c_str());
-    return test.name + " " + figures + judged.judgement.message;
-}
-
-// "17 of 20 OK; WA on 003, 011; TL on 019; slowest OK 0.41 s on 017; peak 83.0 MiB on 003"
-std::string summary_line(const std::vector<Test>& tests, const std::vector<Judged>& judged) {
-    std::map<tools::Verdict, std::vector<std::string>> names;
-    std::size_t slowest = judged.size(), peak = 0;
-    for (std::size_t k = 0; k < judged.size(); ++k) {
-        const tools::Verdict verdict = judged[k].judgement.verdict;
-        names[verdict].push_back(tests[k].name);
-        if (verdict == tools::Verdict::ok &&
-            (slowest == judged.size() || judged[k].run.cpu_seconds > judged[slowest].run.cpu_seconds))
-            slowest = k;
-        if (judged[k].run.peak_kib > judged[peak].run.peak_kib) peak = k;
-    }
-    std::string line = std::to_string(names[tools::Verdict::ok].size()) + " of " + std::to_string(tests.size()) + " OK";
-    for (const auto& [verdict, list] : names) {
-        if (verdict == tools::Verdict::ok) continue;
-        line += "; " + std::string(tools::short_name(verdict)) + " on ";
-        for (std::size_t k = 0; k < list.size(); ++k) line += (k ? ", " : "") + list[k];
-    }
-    char figures[64];
-    if (slowest < judged.size()) {
-        std::snprintf(figures, sizeof figures, "%.2f s", judged[slowest].run.cpu_seconds);
-        line += "; slowest OK " + std::string(figures) + " on " + tests[slowest].name;
-    }
-    return line + "; peak " + tools::mebibytes(1024 * static_cast<double>(judged[peak].run.peak_kib)) + " on " +
-           tests[peak].name;
-}
+bool runnable(const fs::path& path) { return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0; }
 
 // COMMAND's program as the spawner will find it: a path, or a name on PATH.
 void require_command(const tools::CommandLine& line, const std::string& program) {
-    auto runnable = [](const fs::path& path) { return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0; };
     if (program.find('/') != std::string::npos) {
         if (!runnable(program)) line.mistake("cannot run " + program + ": no executable file");
         return;
@@ -205,6 +219,65 @@ void require_command(const tools::CommandLine& line, const std::string& program)
     line.mistake("cannot find the program " + program + " on PATH");
 }
 
+// The executables of a solutions folder, each with the expectation its folder names.
+std::vector<tools::Solution> solutions_in(const tools::CommandLine& line) {
+    const fs::path root = line.folder("--solutions");
+    std::error_code error;
+    std::vector<tools::Solution> solutions;
+    for (const auto& folder : fs::directory_iterator(root, error)) {
+        if (!folder.is_directory()) continue;
+        const std::string name = folder.path().filename().string();
+        const tools::Expectation* expectation = tools::expectation_named(name);
+        if (!expectation)
+            line.mistake("the folder " + folder.path().string() +
+                         " names no expectation (accepted, wrong_answer, time_limit_exceeded, run_time_error, "
+                         "memory_limit_exceeded)");
+        for (const auto& file : fs::directory_iterator(folder.path(), error)) {
+            if (runnable(file.path()))
+                solutions.push_back(
+                    {name + "/" + file.path().filename().string(), {fs::absolute(file.path())}, expectation});
+            else if (!file.is_directory())
+                std::cerr << "suite-judge: warning: " << file.path().string() << " is not executable: not judged\n";
+        }
+    }
+    if (error) line.mistake("cannot read the folder " + root.string() + ": " + error.message());
+    if (solutions.empty()) line.mistake("no executable solutions in " + root.string());
+    auto rank = [](const tools::Solution& solution) {
+        const auto& folders = tools::expectation_folders();
+        return std::find_if(folders.begin(), folders.end(),
+                            [&](const tools::Expectation& e) { return e.name == solution.expectation->name; }) -
+               folders.begin();
+    };
+    std::sort(solutions.begin(), solutions.end(), [&](const tools::Solution& a, const tools::Solution& b) {
+        return std::pair(rank(a), a.name) < std::pair(rank(b), b.name);
+    });
+    return solutions;
+}
+
+// The task's own solvers, each with the expectation its kit gives it.
+std::vector<tools::Solution> own_solvers(const tools::CommandLine& line) {
+    const suite::Kit& kit = line.kit();
+    tools::require_programs(line.bin(), kit.solvers);
+    std::vector<tools::Solution> solutions;
+    for (const std::string& solver : kit.solvers) {
+        const bool differs = std::find(kit.may_differ.begin(), kit.may_differ.end(), solver) != kit.may_differ.end();
+        solutions.push_back(
+            {solver, {(line.bin() / solver).string()}, differs ? &tools::may_differ() : &tools::accepted()});
+    }
+    return solutions;
+}
+
+std::vector<tools::Solution> solutions_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
+    if (!command.empty()) {
+        if (line.has("--solutions")) line.mistake("--solutions and a COMMAND exclude each other");
+        require_command(line, command[0]);
+        std::string name;
+        for (const std::string& word : command) name += (name.empty() ? "" : " ") + word;
+        return {{name, command, &tools::accepted()}};
+    }
+    return line.has("--solutions") ? solutions_in(line) : own_solvers(line);
+}
+
 tools::Limits limits_of(const tools::CommandLine& line) {
     auto mebibytes_of = [&](std::string_view option, std::int64_t fallback) {
         // Beyond 2^40 MiB a byte count would overflow.
@@ -217,38 +290,91 @@ tools::Limits limits_of(const tools::CommandLine& line) {
     return {seconds, mebibytes_of("--memory-limit", 256), mebibytes_of("--output-limit", 64)};
 }
 
-int judge_all(const tools::CommandLine& line, const std::vector<std::string>& command) {
+// A report file, opened before any run so that a path that cannot be written is a command-line mistake.
+struct Report {
+    std::string_view option;
+    void (*write)(std::ostream&, const tools::Results&);
+    std::ofstream file = {};
+};
+
+std::vector<Report> reports_of(const tools::CommandLine& line) {
+    std::vector<Report> reports;
+    using Writer = void (*)(std::ostream&, const tools::Results&);
+    for (auto [option, write] : {std::pair<std::string_view, Writer>{"--json", tools::write_json},
+                                 {"--junit", tools::write_junit},
+                                 {"--html", tools::write_html}}) {
+        if (!line.has(option)) continue;
+        const std::string path = line.value(option);
+        reports.push_back({option, write, std::ofstream(path)});
+        if (!reports.back().file) line.mistake("cannot write " + path + " (" + std::string(option) + ")");
+    }
+    return reports;
+}
+
+tools::Judged judge_run(const tools::CommandLine& line, tools::Spawner& spawner, const tools::Solution& solution,
+                        const tools::Limits& limits, const Test& test, const Prepared& prepared) {
+    if (prepared.trouble) return {{tools::Verdict::fail, *prepared.trouble}, {}, false};
+    tools::LimitedRun run = spawner.run(solution.command, test.file, limits);
+    tools::Judgement judgement = tools::judge(line.kit(), run, limits, prepared.input, prepared.answer);
+    return {std::move(judgement), std::move(run)};
+}
+
+// Every solution on every test, solution by solution; a line per test as it
+// ends when one command is judged.
+void judge_all(const tools::CommandLine& line, tools::Results& results, const std::vector<Test>& tests,
+               const std::vector<Prepared>& prepared, int jobs, tools::Spawner& spawner, bool own) {
+    const auto count = static_cast<std::int64_t>(tests.size());
+    results.runs.assign(results.solutions.size(), std::vector<std::optional<tools::Judged>>(tests.size()));
+    tools::run_in_order<std::optional<tools::Judged>>(
+        count * std::ssize(results.solutions), jobs,
+        [&](std::int64_t index) -> std::optional<tools::Judged> {
+            const auto s = static_cast<std::size_t>((index - 1) / count),
+                       t = static_cast<std::size_t>((index - 1) % count);
+            const tools::Solution& solution = results.solutions[s];
+            const std::vector<std::string>& refusing = prepared[t].refusing;
+            if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end())
+                return std::nullopt;
+            try {
+                return judge_run(line, spawner, solution, results.limits, tests[t], prepared[t]);
+            } catch (const std::exception& error) {
+                return tools::Judged{{tools::Verdict::fail, error.what()}, {}, false};
+            }
+        },
+        [&](std::int64_t index, std::optional<tools::Judged>& result) {
+            const auto s = static_cast<std::size_t>((index - 1) / count),
+                       t = static_cast<std::size_t>((index - 1) % count);
+            if (results.one_command) std::cout << tools::test_line(tests[t].name, *result) << std::endl;
+            results.runs[s][t] = std::move(result);
+            return true;
+        });
+}
+
+int judge(const tools::CommandLine& line, const std::vector<std::string>& command) {
     line.no_operands_from(1);
     if (line.has("--tests"))
         for (const char* option : {"--runs", "--seed", "--size"})
             if (line.has(option)) line.mistake(std::string(option) + " has no meaning with --tests");
-    require_command(line, command[0]);
+    tools::Results results{.task = line.kit().task, .limits = limits_of(line)};
+    results.solutions = solutions_of(line, command);
+    results.one_command = !command.empty();
     tools::require_programs(line.bin(), {line.kit().main_solver});
     if (!line.has("--tests")) tools::require_programs(line.bin(), line.kit().writers);
-    const tools::Limits limits = limits_of(line);
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
+    std::vector<Report> reports = reports_of(line);
     // Forked while this process is small and has one thread.
     tools::Spawner spawner;
     const std::vector<Test> tests = line.has("--tests") ? stored_tests(line) : generated_tests(line);
-    std::vector<Judged> judged;
-    tools::run_in_order<Judged>(
-        static_cast<std::int64_t>(tests.size()), jobs,
-        [&](std::int64_t index) {
-            try {
-                return judge_test(line, spawner, command, limits, tests[static_cast<std::size_t>(index - 1)]);
-            } catch (const std::exception& error) {
-                return Judged{{tools::Verdict::fail, error.what()}, {}};
-            }
-        },
-        [&](std::int64_t index, Judged& result) {
-            std::cout << test_line(tests[static_cast<std::size_t>(index - 1)], result) << std::endl;
-            judged.push_back(std::move(result));
-            return true;
-        });
-    std::cout << summary_line(tests, judged) << std::endl;
-    const bool all_ok = std::all_of(judged.begin(), judged.end(),
-                                    [](const Judged& j) { return j.judgement.verdict == tools::Verdict::ok; });
-    return all_ok ? 0 : 1;
+    for (const Test& test : tests) results.tests.push_back(test.name);
+    const std::vector<Prepared> prepared = prepare_all(line, tests, jobs);
+    judge_all(line, results, tests, prepared, jobs, spawner, command.empty() && !line.has("--solutions"));
+    if (!results.one_command) std::cout << tools::verdict_table(results) << '\n';
+    for (const std::string& summary_line : tools::summary(results)) std::cout << summary_line << '\n';
+    for (Report& report : reports) {
+        report.write(report.file, results);
+        report.file.close();
+        if (!report.file) fail("cannot write " + line.value(report.option));
+    }
+    return tools::all_as_expected(results) ? 0 : 1;
 }
 
 }  // namespace
@@ -269,9 +395,13 @@ int main(int argc, char** argv) {
                                        {"--memory-limit", true},
                                        {"--output-limit", true},
                                        {"--jobs", true},
+                                       {"--solutions", true},
+                                       {"--json", true},
+                                       {"--junit", true},
+                                       {"--html", true},
                                        {"--bin", true}});
-        if (command.empty()) line.mistake("expected -- COMMAND [ARG...] after the options");
-        return judge_all(line, command);
+        if (own < argc && command.empty()) line.mistake("expected a COMMAND after --");
+        return judge(line, command);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     } catch (const std::exception& error) {

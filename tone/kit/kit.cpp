@@ -21,6 +21,9 @@ std::vector<std::string> programs_of(Form form) {
     return roster().names_where([&](const Role& role) { return role.form == form; });
 }
 
+// The other roundings, and the legacy form's phase, differ from the main one's.
+constexpr Role main_role{Form::current, Rounding::nearest};
+
 const suite::Kit& record() {
     static const suite::Kit kit{
         .task = "tone",
@@ -29,7 +32,8 @@ const suite::Kit& record() {
         .agree = agree,
         .read_test = read_test,
         .check = check,
-        .main_solver = roster().name_of({Form::current, Rounding::nearest}),
+        .main_solver = roster().name_of(main_role),
+        .may_differ = roster().names_where([](const Role& role) { return role != main_role; }),
         .examples = {"S 440 0 4\n", "S 11025 0 8\n"},
         .benchmarks = benchmarks(),
     };

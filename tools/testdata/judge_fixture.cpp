@@ -2,7 +2,7 @@
 // tests. Its right answers come from the test folder named by the
 // environment's JUDGE_FIXTURE_TESTS: the answer NAME.a of the test NAME.txt
 // whose text is the standard input.
-//   judge-fixture right | wrong-by-one | malformed | busy | sleep | writer |
+//   judge-fixture right | wrong-by-one | malformed | markup | busy | sleep | writer |
 //                 exit-3 | segfault | fork PIDFILE | close-input | first-answer |
 //                 memory MIB | recursion MIB
 #include <signal.h>
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
         std::cout << std::stoll(right_answer()) + 1 << "\n";
     } else if (mode == "malformed") {
         std::cout << "x\n";
+    } else if (mode == "markup") {
+        // Markup, quotes and a byte that is no UTF-8, for the reports to carry.
+        std::cout << "<b>\xff&\"'</b>\n";
     } else if (mode == "busy") {
         for (;;) asm volatile("");
     } else if (mode == "sleep") {
