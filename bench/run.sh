@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 table=$(mktemp)
-trap 'rm -f "$table"' EXIT
+judged=$(mktemp -d)
+trap 'rm -rf "$table" "$judged"' EXIT
 build/bin/suite-bench --bin build/bin --out "$table" "$@" >/dev/null
 
 # A stress campaign on one and on two processors, and two one-processor
@@ -34,6 +35,18 @@ median_seconds() {
 serial=$(median_seconds campaign 1)
 parallel=$(median_seconds campaign 2)
 both=$(median_seconds side_by_side)
+# suite-judge against a plain shell loop running the same command on the
+# same tests: 200 small tiles tests with their answers stored.
+build/bin/suite-gen tiles --count 200 --size small --answers --out "$judged/tests" >/dev/null
+plain_loop() {
+  for test in "$judged"/tests/*.txt; do build/bin/tiles-layered <"$test" >/dev/null 2>&1; done
+}
+judge() {
+  build/bin/suite-judge tiles --tests "$judged/tests" -- build/bin/tiles-layered >/dev/null
+}
+loop_seconds=$(median_seconds plain_loop)
+judge_seconds=$(median_seconds judge)
+
 of_serial() { awk -v t="$1" -v s="$serial" 'BEGIN { printf "%.2f", t / s }'; }
 half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
 
@@ -68,6 +81,19 @@ half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
   printf '| --jobs 1 | %.1f | 1.00 |\n' "$serial"
   printf '| --jobs 2 | %.1f | %s |\n' "$parallel" "$(of_serial "$parallel")"
   printf '| two --jobs 1 at once, each | %.1f | %s |\n' "$half_of_both" "$(of_serial "$half_of_both")"
+  echo
+  echo "## Judging overhead"
+  echo
+  echo "\`suite-judge tiles --tests DIR -- tiles-layered\` on 200 small tiles tests"
+  echo "with their answers stored, against a plain shell loop that runs the same"
+  echo "command on each test (output to /dev/null); wall time of the whole, median"
+  echo "of three."
+  echo
+  echo "| run | wall s | of the loop |"
+  echo "|---|---:|---:|"
+  printf '| shell loop | %.2f | 1.00 |\n' "$loop_seconds"
+  printf '| suite-judge | %.2f | %s |\n' "$judge_seconds" \
+    "$(awk -v t="$judge_seconds" -v s="$loop_seconds" 'BEGIN { printf "%.2f", t / s }')"
   if [[ -f bench/NOTES.md ]]; then echo; cat bench/NOTES.md; fi
 } > bench/RESULTS.md
 cat bench/RESULTS.md

@@ -111,7 +111,7 @@ std::string past_the_limit(const Results& results, double suggested) {
     }
     if (!any) return "";
     return findings.empty() ? "; every time_limit_exceeded solution runs past " + formatted("%g", margin) +
-                                  " s, one and a half times that"
+                                  " s (one and a half times the suggestion)"
                             : findings;
 }
 
