@@ -1,5 +1,7 @@
 // pieces-marks: answers each piece from a table that counts the 3 by 3 blocks
 // of the board by their block code, a base-5 number of nine cell values.
+#include <array>
+#include <cstdint>
 #include <set>
 
 #include "common/command_line.hpp"
@@ -38,22 +40,32 @@ void count_blocks(const Board& board) {
         for (int c = -2; c < board.m; ++c) ++cmat[block_code(board, r, c)];
 }
 
+// An orientation's cells in row-major order, copied once: the codes of all its
+// fillings are read from them, without a row lookup per cell.
+using Cells = std::array<char, 9>;
+
+Cells cells_of(const Grid& piece) {
+    Cells cells;
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) cells[3 * r + c] = piece[r][c];
+    return cells;
+}
+
 // The empty cells take the base-4 digits of `filling`, least significant
 // first, in row-major order: the values 0 to 3 that any block cell can hold.
-int piece_code(const Grid& piece, int filling) {
+int piece_code(const Cells& cells, int filling) {
     int code = 0;
     int weight = 1;
     int e = filling;
-    for (const auto& row : piece)
-        for (char cell : row) {
-            if (cell == '0') {
-                code += (e & 3) * weight;
-                e >>= 2;
-            } else {
-                code += value(cell) * weight;
-            }
-            weight *= 5;
+    for (char cell : cells) {
+        if (cell == '0') {
+            code += (e & 3) * weight;
+            e >>= 2;
+        } else {
+            code += value(cell) * weight;
         }
+        weight *= 5;
+    }
     return code;
 }
 
@@ -66,19 +78,25 @@ int filling_count(const Grid& piece) {
     return f;
 }
 
+// The blocks of all f fillings of one orientation. At most 4^9 counts below
+// 2^31 cannot overflow 64 bits, so the answer's range is checked once per
+// orientation, not in this loop, which takes most of the program's time.
+std::int64_t count_fillings(const Cells& cells, int f) {
+    std::int64_t count = 0;
+    for (int i = 0; i < f; ++i) count += cmat[piece_code(cells, i)];
+    return count;
+}
+
 int answer(const Board&, Grid& piece) {
     const int f = filling_count(piece);
     std::set<int> used;
     int total = 0;
     for (int turn = 0; turn < 4; ++turn) {
         relocate(piece);
+        const Cells cells = cells_of(piece);
         // With every empty cell at 0 the code names the shape; a code already
         // used marks a repeated orientation, which adds nothing.
-        for (int i = 0; i < f; ++i) {
-            const int code = piece_code(piece, i);
-            if (i == 0 && !used.insert(code).second) break;
-            add_to_answer(total, cmat[code]);
-        }
+        if (used.insert(piece_code(cells, 0)).second) add_to_answer(total, count_fillings(cells, f));
         rotate_90(piece);
     }
     return total;

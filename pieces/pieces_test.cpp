@@ -1,5 +1,6 @@
 // End-to-end tables for both piece solvers: exact output, errors and status.
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -188,6 +189,13 @@ TEST(PiecesAnswer, SumBeyondIntThrows) {
     pieces::add_to_answer(total, 1);
     EXPECT_EQ(total, INT_MAX);
     EXPECT_THROW(pieces::add_to_answer(total, 1), std::overflow_error);
+}
+
+// pieces-marks adds an orientation's counts at once, a sum that may pass int
+// by itself; cut to 32 bits, this one would add 5.
+TEST(PiecesAnswer, AmountBeyondIntThrows) {
+    int total = 0;
+    EXPECT_THROW(pieces::add_to_answer(total, (std::int64_t{1} << 32) + 5), std::overflow_error);
 }
 
 }  // namespace

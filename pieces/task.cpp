@@ -95,7 +95,7 @@ Grid read_piece(CellRange accepted, int k) {
 
 }  // namespace
 
-void add_to_answer(int& total, int amount) {
+void add_to_answer(int& total, std::int64_t amount) {
     if (__builtin_add_overflow(total, amount, &total)) throw std::overflow_error("answer");
 }
 

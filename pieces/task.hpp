@@ -3,6 +3,7 @@
 // pieces one at a time; each solver brings only its way of answering a piece.
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 
 #include "pieces/shape.hpp"
@@ -34,7 +35,8 @@ int answer_pieces(CellRange board_cells, CellRange piece_cells, const std::funct
                   const std::function<int(const Board&, Grid& piece)>& answer);
 
 // Adds `amount` to an answer; throws std::overflow_error when the sum is
-// beyond the range of int, which answer_pieces reports with the piece.
-void add_to_answer(int& total, int amount);
+// beyond the range of int, which answer_pieces reports with the piece. The
+// amount may be beyond it too: pieces-marks adds an orientation's counts at once.
+void add_to_answer(int& total, std::int64_t amount);
 
 }  // namespace pieces
