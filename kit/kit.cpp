@@ -16,6 +16,12 @@ std::string_view size_name(Size size) {
     return names[static_cast<int>(size)];
 }
 
+Random ladder_random(const Ladder& ladder, std::int64_t size) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char c : ladder.name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+    return Random(run_seed(hash, size));
+}
+
 const Outcome* outcome_of(const std::vector<Outcome>& outcomes, std::string_view program) {
     for (const Outcome& outcome : outcomes)
         if (outcome.program == program) return &outcome;

@@ -55,6 +55,28 @@ struct Benchmark {
     std::vector<std::string> programs = {};         // those timed on it; every solver when empty
 };
 
+// How a program's time is expected to grow along a ladder: the exponent of
+// the size that its algorithm implies (log factors aside), and why.
+struct Growth {
+    std::string program;
+    double exponent;     // time grows as size^exponent
+    std::string reason;  // "one pass over the tiles", in a phrase
+};
+
+// A family of inputs drawn from one parameter, from small to the task's
+// largest, for timing how each program's cost grows (suite-bench --scaling).
+// The input of a rung depends only on the ladder's name and the rung's size:
+// its file in the bench's cache is NAME-SIZE.txt, made once, so its bytes
+// must never change under the same name.
+struct Ladder {
+    std::string name;                 // "tiles-count"
+    std::string parameter;            // what the size counts ("tiles"): the chart's axis
+    std::vector<std::int64_t> sizes;  // six or more, increasing
+    // Writes the rung of `size`, drawing from `random` alone.
+    std::function<void(Random& random, std::int64_t size, std::ostream& out)> write = {};
+    std::vector<Growth> growth = {};  // the programs timed on it, each with its expected growth
+};
+
 // A kit is filled by name: designated initializers, in this order.
 struct Kit {
     std::string_view task;
@@ -85,7 +107,14 @@ struct Kit {
     // The worked examples of the task's README, in the canonical layout.
     std::vector<std::string> examples = {};
     std::vector<Benchmark> benchmarks = {};
+    std::vector<Ladder> ladders = {};
 };
+
+// The random source of a ladder's rung, the same for suite-bench --scaling and
+// the kits' tests: Random(run_seed(h, size)), h the 64-bit FNV-1a hash of the
+// ladder's name (offset basis 0xcbf29ce484222325, prime 0x100000001b3), so
+// that a rung's bytes follow from its name and size alone.
+Random ladder_random(const Ladder& ladder, std::int64_t size);
 
 // The outcome of `program`, or nullptr when it did not run.
 const Outcome* outcome_of(const std::vector<Outcome>& outcomes, std::string_view program);

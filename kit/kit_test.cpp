@@ -1,9 +1,11 @@
 // identical_outputs, the agreement rule of most tasks: which group of equal
-// outputs is the reference, who is named against it, and from which line.
+// outputs is the reference, who is named against it, and from which line; and
+// the seed of a ladder's rung.
 #include "kit/kit.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,5 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
             "a disagrees with b, c from output line 3"},
     }),
     [](const auto& info) { return info.param.name; });
+
+// A rung's bytes are kept by the ladder's name and size in suite-bench's cache,
+// so its seed must stay FNV-1a of the name, mixed with the size by run_seed:
+// the hashes here are the published FNV-1a 64-bit values of these names.
+TEST(LadderRandom, SeedsFromTheFnv1aHashOfTheNameAndTheSize) {
+    const std::vector<std::pair<std::string, std::uint64_t>> hashes = {
+        {"", 0xcbf29ce484222325ULL}, {"a", 0xaf63dc4c8601ec8cULL}, {"foobar", 0x85944171f73967e8ULL}};
+    for (const auto& [name, hash] : hashes)
+        for (std::int64_t size : {0, 1, 1000015}) {
+            suite::Random expected(suite::run_seed(hash, size));
+            EXPECT_EQ(suite::ladder_random(suite::Ladder{.name = name}, size).next(), expected.next())
+                << '"' << name << "\" " << size;
+        }
+}
 
 }  // namespace

@@ -24,6 +24,7 @@ const suite::Kit& record() {
         .main_solver = roster().name_of(Role::walking),
         .examples = {"1 2\n2 3\n1 2\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

@@ -24,6 +24,8 @@ const suite::Roster<Role>& roster();
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 // A test of at most 9 (small), 14 (medium) or 20 (large) dots.
 suite::Test generate(suite::Random& random, suite::Size size);

@@ -30,6 +30,7 @@ const suite::Kit& record() {
         .main_solver = roster().name_of(Role::matrix),
         .examples = {"4 4\n3 1 2 3\n2 1 2\n2 2 1\n1 4\n", "3 2\n2 1 2\n0\n0\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

@@ -30,6 +30,8 @@ inline constexpr int components_limit = 1015;
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 suite::Test generate(suite::Random& random, suite::Size size);
 void read_test(suite::Reader& in);

@@ -19,14 +19,6 @@ int most_pieces(suite::Size size) { return size == suite::Size::small ? 6 : size
 // A board as its rows.
 using Rows = std::vector<std::string>;
 
-// Few digits make many matches.
-Rows random_board(suite::Random& random, int n, int m, int digits) {
-    Rows board(n, std::string(m, '0'));
-    for (auto& row : board)
-        for (char& cell : row) cell = static_cast<char>('0' + random.between(0, digits - 1));
-    return board;
-}
-
 // A piece cut from the board at a random offset where it overlaps the board
 // (cells off the board stay empty), with some cells cleared and sometimes one
 // changed: pieces that match.
@@ -117,9 +109,17 @@ std::string line(suite::Random& random, Spacing spacing, const std::string& cell
 
 }  // namespace
 
+Rows random_board(suite::Random& random, int n, int m, int digits) {
+    Rows board(n, std::string(m, '0'));
+    for (auto& row : board)
+        for (char& cell : row) cell = static_cast<char>('0' + random.between(0, digits - 1));
+    return board;
+}
+
 suite::Test generate(suite::Random& random, suite::Size size) {
     const int n = static_cast<int>(random.between(0, largest_side(size)));
     const int m = static_cast<int>(random.between(0, largest_side(size)));
+    // Few digits make many matches.
     const int digits = static_cast<int>(random.between(1, 4));
     const Spacing spacing = random_spacing(random);
     const Rows board = random_board(random, n, m, digits);

@@ -23,6 +23,7 @@ const suite::Kit& record() {
         // The README's example, each piece on three lines.
         .examples = {"2 3\n120\n011\n3\n100\n000\n000\n120\n000\n000\n000\n000\n000\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

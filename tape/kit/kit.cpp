@@ -34,6 +34,7 @@ const suite::Kit& record() {
         .main_solver = roster().name_of(Role::untied),
         .examples = {"7\n+[->+<]\n", "8\n+[-x>+<]\n", "4\n+++\r\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

@@ -21,6 +21,8 @@ const suite::Roster<Role>& roster();
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 // The most commands a script may hold among its first L characters.
 inline constexpr std::int64_t command_capacity = 1000015;

@@ -34,6 +34,7 @@ const suite::Kit& record() {
         .examples = {"2 3\n2a..1b\n1b....\n", "2 2\n2a1b\n2b1a\n", "2 2\n1a2a\n2b1b\n", "2 2\n0a1b\n1a0b\n",
                      "1 2\n1b1a\n", six_by_eight},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

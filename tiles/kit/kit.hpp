@@ -22,6 +22,8 @@ const suite::Roster<Role>& roster();
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 // Half tiles-maker command lines with a bridge count it always places, half
 // instances of the kit's own, most of them spoiled; see the README for the

@@ -36,6 +36,7 @@ const suite::Kit& record() {
         .may_differ = roster().names_where([](const Role& role) { return role != main_role; }),
         .examples = {"S 440 0 4\n", "S 11025 0 8\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

@@ -32,6 +32,8 @@ std::vector<std::string> programs_of(Form form);
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 suite::Test generate(suite::Random& random, suite::Size size);
 suite::Disagreement agree(const std::string& input, const std::vector<suite::Outcome>& outcomes);

@@ -9,8 +9,8 @@ int longest_word(suite::Size size) {
     return size == suite::Size::small ? 10 : size == suite::Size::medium ? 1000 : 1000000;
 }
 
-// Lower-case letters mostly, now and then an upper-case one; an ending in 's'
-// or 'S' often, which decides between one letter and two.
+}  // namespace
+
 std::string random_word(suite::Random& random, int length) {
     std::string word;
     const bool upper = random.chance(20);
@@ -25,8 +25,6 @@ std::string random_word(suite::Random& random, int length) {
     if (word == "s") word[0] = 't';
     return word;
 }
-
-}  // namespace
 
 suite::Test generate(suite::Random& random, suite::Size size) {
     const int length = static_cast<int>(random.between(1, longest_word(size)));

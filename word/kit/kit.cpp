@@ -13,6 +13,7 @@ const suite::Kit& record() {
         .main_solver = tail,
         .examples = {"4 bees\n", "5 apple\n"},
         .benchmarks = benchmarks(),
+        .ladders = ladders(),
     };
     return kit;
 }

@@ -11,8 +11,14 @@ inline const std::string tail = "word-tail";
 const suite::Kit& record();
 // The inputs suite-bench times the solvers on (see kit/kit.hpp).
 std::vector<suite::Benchmark> benchmarks();
+// The size ladders suite-bench --scaling times the solvers on (see kit/kit.hpp).
+std::vector<suite::Ladder> ladders();
 
 suite::Test generate(suite::Random& random, suite::Size size);
+// A word of `length` letters: lower-case mostly, in one word in five upper-case
+// ones among them; an ending in 's' or 'S' often, which decides between one
+// letter and two; never a lone 's'.
+std::string random_word(suite::Random& random, int length);
 void read_test(suite::Reader& in);
 // The checker of an output against the jury's answer (see kit/checker.hpp).
 suite::Check check(const std::string& input, const std::string& output, const std::string& answer);
