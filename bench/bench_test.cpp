@@ -2,9 +2,11 @@
 // every program from there, and a writer that fails ends the run with its
 // error line.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "testing/run_program.hpp"
+#include "tools/kits.hpp"
 #include "testing/scratch.hpp"
 
 namespace {
@@ -56,6 +58,30 @@ TEST_F(Scratch, ReportsAWriterThatFails) {
     EXPECT_EQ(run.err, testing_suite::error_line("suite-bench", "tiles-maker failed to make tiles-maker-40x40"));
     EXPECT_EQ(run.status, 1);
     EXPECT_FALSE(fs::exists(root / "cache" / "tiles-maker-40x40.txt"));
+}
+
+// A ladder climbed rung by rung: a row per program with a time per rung, and its chart.
+TEST_F(Scratch, ClimbsEachLadderAndDrawsIt) {
+    script("word-tail", "cat >/dev/null");
+    const fs::path charts = root / "charts";
+    const auto run = testing_suite::run_program("suite-bench", "",
+                                                {"--bin", bin.string(), "--cache", (root / "cache").string(), "--runs",
+                                                 "1", "--scaling", "--charts", charts.string(), "word"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const suite::Ladder& ladder = suite::kit_named("word")->ladders.at(0);
+    EXPECT_TRUE(run.out.starts_with("### " + ladder.name + "\n")) << run.out;
+    const std::size_t row = run.out.find("\n| word-tail |");
+    ASSERT_NE(row, std::string::npos) << run.out;
+    const std::string cells = run.out.substr(row + 1, run.out.find('\n', row + 1) - row - 1);
+    // The program, a time per rung, the peak, and the four columns of the fit.
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), '|'), static_cast<std::ptrdiff_t>(ladder.sizes.size()) + 7)
+        << cells;
+    const fs::path chart = charts / ("growth-" + ladder.name + ".svg");
+    EXPECT_NE(run.out.find("](" + chart.string() + ")"), std::string::npos) << run.out;
+    const auto check =
+        testing_suite::run_program("/usr/bin/env", "", {"python3", CHECK_SVG, chart.string(), "lines", "word-tail"});
+    EXPECT_EQ(check.out + check.err, "");
+    EXPECT_EQ(check.status, 0);
 }
 
 }  // namespace

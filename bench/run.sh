@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Times every program on its benchmark inputs and writes bench/RESULTS.md.
+# Times every program on its benchmark inputs and on its task's size ladders
+# and writes bench/RESULTS.md, with its charts in bench/charts/.
 #   bench/run.sh [--runs R] [FILTER]
 # Builds the Release configuration in build/ if needed. Inputs are made once
 # and cached where suite-bench keeps them by default (see its --help).
@@ -8,9 +9,18 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 table=$(mktemp)
+growth=$(mktemp)
 judged=$(mktemp -d)
-trap 'rm -rf "$table" "$judged"' EXIT
-build/bin/suite-bench --bin build/bin --out "$table" "$@" >/dev/null
+trap 'rm -rf "$table" "$growth" "$judged"' EXIT
+build/bin/suite-bench --bin build/bin --charts bench/charts --out "$table" "$@" >/dev/null
+build/bin/suite-bench --bin build/bin --scaling --charts bench/charts --out "$growth" >/dev/null
+# The charts as RESULTS.md, beside bench/charts/, finds them.
+images() {  # images SVG...: a Markdown image of each that exists
+  for chart in "$@"; do
+    [[ -f $chart ]] && printf '![%s](charts/%s)\n\n' "$(basename "$chart" .svg)" "$(basename "$chart")"
+  done
+  return 0
+}
 
 # A stress campaign on one and on two processors, and two one-processor
 # campaigns at once: the wall time of the whole, the median of three.
@@ -68,6 +78,18 @@ half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
   echo
   cat "$table"
   echo
+  images bench/charts/worst-*.svg
+  echo "## Growth"
+  echo
+  echo "\`suite-bench --scaling\`: every program on every rung of its task's size"
+  echo "ladders (median wall seconds per rung, as above; a program stops climbing"
+  echo "after the first rung past 3 s), the exponent its algorithm implies (from the"
+  echo "task's README) and the one fitted on log-log scales over the rungs where the"
+  echo "median is at least five times the program's start-up, with the least and"
+  echo "greatest slope between neighbouring rungs as its spread."
+  echo
+  sed 's|](bench/charts/|](charts/|' "$growth"
+  if [[ -f bench/GROWTH.md ]]; then cat bench/GROWTH.md; echo; fi
   echo "## Stress runs in parallel"
   echo
   echo "\`suite-stress tiles --runs 1000 --size medium\` (each run: one test, four"

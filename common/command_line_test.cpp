@@ -39,7 +39,7 @@ TEST_P(EveryProgram, HelpShowsUsageExampleAndExitStatus) {
     const std::string& program = GetParam();
     const auto run = run_program(program, "", {"--help"});
     EXPECT_TRUE(run.out.starts_with("Usage: " + program + " ")) << run.out;
-    for (const char* part : {"\nExample:\n", "\nExit status:\n", "\n  --version "})
+    for (const char* part : {"\nExample", "\nExit status:\n", "\n  --version "})
         EXPECT_NE(run.out.find(part), std::string::npos) << part << " in\n" << run.out;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "no program word-tail in /nonexistent"),
         mistake("suite-bench", "out_in_missing_folder", {"--out", "/nonexistent/results.md", "word"},
                 "cannot write /nonexistent/results.md: No such file or directory"),
+        mistake("suite-bench", "scaling_an_unknown_task", {"--scaling", "word", "chess"},
+                "no task is named 'chess' (" + suite::task_list() + ")"),
+        mistake("suite-bench", "scaling_without_programs", {"--scaling", "--bin", "/nonexistent", "word"},
+                "no program word-tail in /nonexistent"),
     }),
     [](const auto& info) { return info.param.tool.substr(6) + "_" + info.param.run.name; });
 
