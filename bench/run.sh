@@ -31,16 +31,18 @@ side_by_side() {
   campaign 1 & campaign 1
   wait
 }
+seconds_of() {
+  local start end
+  start=$(date +%s.%N)
+  "$@"
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
+}
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 median_seconds() {
   local times=()
-  for _ in 1 2 3; do
-    local start end
-    start=$(date +%s.%N)
-    "$@"
-    end=$(date +%s.%N)
-    times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')")
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n 2p
+  for _ in 1 2 3; do times+=("$(seconds_of "$@")"); done
+  median "${times[@]}"
 }
 serial=$(median_seconds campaign 1)
 parallel=$(median_seconds campaign 2)
@@ -54,8 +56,14 @@ plain_loop() {
 judge() {
   build/bin/suite-judge tiles --tests "$judged/tests" -- build/bin/tiles-layered >/dev/null
 }
-loop_seconds=$(median_seconds plain_loop)
-judge_seconds=$(median_seconds judge)
+# Taken in turn, five of each, so that a drift of the machine's speed touches both.
+loop_times=() judge_times=()
+for _ in 1 2 3 4 5; do
+  loop_times+=("$(seconds_of plain_loop)")
+  judge_times+=("$(seconds_of judge)")
+done
+loop_seconds=$(median "${loop_times[@]}")
+judge_seconds=$(median "${judge_times[@]}")
 
 of_serial() { awk -v t="$1" -v s="$serial" 'BEGIN { printf "%.2f", t / s }'; }
 half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
@@ -109,7 +117,7 @@ half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
   echo "\`suite-judge tiles --tests DIR -- tiles-layered\` on 200 small tiles tests"
   echo "with their answers stored, against a plain shell loop that runs the same"
   echo "command on each test (output to /dev/null); wall time of the whole, median"
-  echo "of three."
+  echo "of five, the two taken in turn."
   echo
   echo "| run | wall s | of the loop |"
   echo "|---|---:|---:|"
