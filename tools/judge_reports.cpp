@@ -128,18 +128,38 @@ void write_testcase(std::ostream& out, const std::string& classname, const std::
     else out << "/>\n";
 }
 
+// The counts of one solution's test cases, or of the whole file.
+struct Tally {
+    std::size_t tests = 0, failures = 0, errors = 0, skipped = 0;
+    double seconds = 0;
+
+    Tally& operator+=(const Tally& other) {
+        tests += other.tests, failures += other.failures, errors += other.errors, skipped += other.skipped;
+        seconds += other.seconds;
+        return *this;
+    }
+};
+
+// A case per test and the expectation's.
+Tally tally_of(const Results& results, std::size_t s, const std::optional<std::string>& why) {
+    Tally tally{.tests = 1, .failures = why ? 1U : 0U};
+    for (const auto& run : results.runs[s]) {
+        ++tally.tests;
+        if (!run) {
+            ++tally.skipped;
+            continue;
+        }
+        if (run->judgement.verdict == Verdict::fail) ++tally.errors;
+        else tally.failures += !allowed(results.solutions[s], run->judgement.verdict);
+        tally.seconds += run->run.cpu_seconds;
+    }
+    return tally;
+}
+
 void write_testsuite(std::ostream& out, const Results& results, std::size_t s, const std::string& time) {
     const Solution& solution = results.solutions[s];
     const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
-    std::size_t tests = 1, failures = why ? 1 : 0, errors = 0, skipped = 0;
-    double seconds = 0;
-    for (const auto& run : results.runs[s]) {
-        ++tests;
-        if (!run) ++skipped;
-        else if (run->judgement.verdict == Verdict::fail) ++errors;
-        else failures += !allowed(solution, run->judgement.verdict);
-        if (run) seconds += run->run.cpu_seconds;
-    }
+    const auto [tests, failures, errors, skipped, seconds] = tally_of(results, s, why);
     const std::string classname = escaped(std::string(results.task) + "." + solution.name);
     out << "  <testsuite name=\"" << escaped(solution.name) << "\" package=\"" << results.task << "\" id=\"" << s
         << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\""
@@ -219,17 +239,10 @@ void write_json(std::ostream& out, const Results& results) {
 }
 
 void write_junit(std::ostream& out, const Results& results) {
-    std::size_t tests = 0, failures = 0, errors = 0;
-    double seconds = 0;
-    for (std::size_t s = 0; s < results.solutions.size(); ++s) {
-        tests += results.tests.size() + 1;
-        failures += miss(*results.solutions[s].expectation, verdicts_of(results, s), results.tests) ? 1 : 0;
-    }
-    each_run(results, [&](std::size_t s, std::size_t, const Judged& judged) {
-        seconds += judged.run.cpu_seconds;
-        if (judged.judgement.verdict == Verdict::fail) ++errors;
-        else failures += !allowed(results.solutions[s], judged.judgement.verdict);
-    });
+    Tally all;
+    for (std::size_t s = 0; s < results.solutions.size(); ++s)
+        all += tally_of(results, s, miss(*results.solutions[s].expectation, verdicts_of(results, s), results.tests));
+    const auto [tests, failures, errors, skipped, seconds] = all;
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"suite-judge " << results.task
         << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" time=\""
         << number("%.3f", seconds) << "\">\n";
