@@ -1,4 +1,4 @@
-#include "tools/limited_run.hpp"
+#include "judge/spawner.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,7 +21,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace tools {
+namespace judge {
 
 namespace {
 
@@ -353,4 +353,4 @@ LimitedRun Spawner::run(const std::vector<std::string>& command, const std::file
     return run;
 }
 
-}  // namespace tools
+}  // namespace judge

@@ -1,10 +1,10 @@
-#include "tools/judging.hpp"
+#include "judge/judging.hpp"
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 
-namespace tools {
+namespace judge {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string_view short_name(Verdict verdict) {
     return "FL";
 }
 
-Judgement judge(const suite::Kit& kit, const LimitedRun& run, const Limits& limits, const std::string& input,
+Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limits& limits, const std::string& input,
                 const std::string& answer) {
     if (!run.started) return {Verdict::runtime_error, run.trouble};
     const double peak = static_cast<double>(run.peak_kib) * 1024;
@@ -66,4 +66,4 @@ Judgement judge(const suite::Kit& kit, const LimitedRun& run, const Limits& limi
     return {verdict_of(check.verdict), suite::check_line(check)};
 }
 
-}  // namespace tools
+}  // namespace judge

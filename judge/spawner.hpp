@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace judge {
 
 struct Limits {
     double time_seconds = 2;                              // processor time
@@ -69,4 +69,4 @@ private:
     std::mutex sending_;
 };
 
-}  // namespace tools
+}  // namespace judge

@@ -1,13 +1,13 @@
-#include "tools/judge_reports.hpp"
+#include "judge/reports.hpp"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
 
-#include "tools/judge_text.hpp"
+#include "judge/text.hpp"
 
-namespace tools {
+namespace judge {
 
 namespace {
 
@@ -272,4 +272,4 @@ void write_html(std::ostream& out, const Results& results) {
     out << "</tbody>\n</table>\n</body>\n</html>\n";
 }
 
-}  // namespace tools
+}  // namespace judge

@@ -16,8 +16,8 @@
 #include "common/fail.hpp"
 #include "tools/command_line.hpp"
 #include "tools/file_reader.hpp"
-#include "tools/judge_reports.hpp"
-#include "tools/judge_text.hpp"
+#include "judge/reports.hpp"
+#include "judge/text.hpp"
 #include "kit/validation.hpp"
 #include "tools/keep.hpp"
 #include "tools/pool.hpp"
@@ -220,14 +220,14 @@ void require_command(const tools::CommandLine& line, const std::string& program)
 }
 
 // The executables of a solutions folder, each with the expectation its folder names.
-std::vector<tools::Solution> solutions_in(const tools::CommandLine& line) {
+std::vector<judge::Solution> solutions_in(const tools::CommandLine& line) {
     const fs::path root = line.folder("--solutions");
     std::error_code error;
-    std::vector<tools::Solution> solutions;
+    std::vector<judge::Solution> solutions;
     for (const auto& folder : fs::directory_iterator(root, error)) {
         if (!folder.is_directory()) continue;
         const std::string name = folder.path().filename().string();
-        const tools::Expectation* expectation = tools::expectation_named(name);
+        const judge::Expectation* expectation = judge::expectation_named(name);
         if (!expectation)
             line.mistake("the folder " + folder.path().string() +
                          " names no expectation (accepted, wrong_answer, time_limit_exceeded, run_time_error, "
@@ -242,43 +242,43 @@ std::vector<tools::Solution> solutions_in(const tools::CommandLine& line) {
     }
     if (error) line.mistake("cannot read the folder " + root.string() + ": " + error.message());
     if (solutions.empty()) line.mistake("no executable solutions in " + root.string());
-    auto rank = [](const tools::Solution& solution) {
-        const auto& folders = tools::expectation_folders();
+    auto rank = [](const judge::Solution& solution) {
+        const auto& folders = judge::expectation_folders();
         return std::find_if(folders.begin(), folders.end(),
-                            [&](const tools::Expectation& e) { return e.name == solution.expectation->name; }) -
+                            [&](const judge::Expectation& e) { return e.name == solution.expectation->name; }) -
                folders.begin();
     };
-    std::sort(solutions.begin(), solutions.end(), [&](const tools::Solution& a, const tools::Solution& b) {
+    std::sort(solutions.begin(), solutions.end(), [&](const judge::Solution& a, const judge::Solution& b) {
         return std::pair(rank(a), a.name) < std::pair(rank(b), b.name);
     });
     return solutions;
 }
 
 // The task's own solvers, each with the expectation its kit gives it.
-std::vector<tools::Solution> own_solvers(const tools::CommandLine& line) {
+std::vector<judge::Solution> own_solvers(const tools::CommandLine& line) {
     const suite::Kit& kit = line.kit();
     tools::require_programs(line.bin(), kit.solvers);
-    std::vector<tools::Solution> solutions;
+    std::vector<judge::Solution> solutions;
     for (const std::string& solver : kit.solvers) {
         const bool differs = std::find(kit.may_differ.begin(), kit.may_differ.end(), solver) != kit.may_differ.end();
         solutions.push_back(
-            {solver, {(line.bin() / solver).string()}, differs ? &tools::may_differ() : &tools::accepted()});
+            {solver, {(line.bin() / solver).string()}, differs ? &judge::may_differ() : &judge::accepted()});
     }
     return solutions;
 }
 
-std::vector<tools::Solution> solutions_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
+std::vector<judge::Solution> solutions_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
     if (!command.empty()) {
         if (line.has("--solutions")) line.mistake("--solutions and a COMMAND exclude each other");
         require_command(line, command[0]);
         std::string name;
         for (const std::string& word : command) name += (name.empty() ? "" : " ") + word;
-        return {{name, command, &tools::accepted()}};
+        return {{name, command, &judge::accepted()}};
     }
     return line.has("--solutions") ? solutions_in(line) : own_solvers(line);
 }
 
-tools::Limits limits_of(const tools::CommandLine& line) {
+judge::Limits limits_of(const tools::CommandLine& line) {
     auto mebibytes_of = [&](std::string_view option, std::int64_t fallback) {
         // Beyond 2^40 MiB a byte count would overflow.
         const std::int64_t mib = line.count(option, 1, fallback);
@@ -293,16 +293,16 @@ tools::Limits limits_of(const tools::CommandLine& line) {
 // A report file, opened before any run so that a path that cannot be written is a command-line mistake.
 struct Report {
     std::string_view option;
-    void (*write)(std::ostream&, const tools::Results&);
+    void (*write)(std::ostream&, const judge::Results&);
     std::ofstream file = {};
 };
 
 std::vector<Report> reports_of(const tools::CommandLine& line) {
     std::vector<Report> reports;
-    using Writer = void (*)(std::ostream&, const tools::Results&);
-    for (auto [option, write] : {std::pair<std::string_view, Writer>{"--json", tools::write_json},
-                                 {"--junit", tools::write_junit},
-                                 {"--html", tools::write_html}}) {
+    using Writer = void (*)(std::ostream&, const judge::Results&);
+    for (auto [option, write] : {std::pair<std::string_view, Writer>{"--json", judge::write_json},
+                                 {"--junit", judge::write_junit},
+                                 {"--html", judge::write_html}}) {
         if (!line.has(option)) continue;
         const std::string path = line.value(option);
         reports.push_back({option, write, std::ofstream(path)});
@@ -311,50 +311,50 @@ std::vector<Report> reports_of(const tools::CommandLine& line) {
     return reports;
 }
 
-tools::Judged judge_run(const tools::CommandLine& line, tools::Spawner& spawner, const tools::Solution& solution,
-                        const tools::Limits& limits, const Test& test, const Prepared& prepared) {
-    if (prepared.trouble) return {{tools::Verdict::fail, *prepared.trouble}, {}, false};
-    tools::LimitedRun run = spawner.run(solution.command, test.file, limits);
-    tools::Judgement judgement = tools::judge(line.kit(), run, limits, prepared.input, prepared.answer);
+judge::Judged judge_run(const tools::CommandLine& line, judge::Spawner& spawner, const judge::Solution& solution,
+                        const judge::Limits& limits, const Test& test, const Prepared& prepared) {
+    if (prepared.trouble) return {{judge::Verdict::fail, *prepared.trouble}, {}, false};
+    judge::LimitedRun run = spawner.run(solution.command, test.file, limits);
+    judge::Judgement judgement = judge::judgement_of(line.kit(), run, limits, prepared.input, prepared.answer);
     return {std::move(judgement), std::move(run)};
 }
 
 // Every solution on every test, solution by solution; a line per test as it
 // ends when one command is judged.
-void judge_all(const tools::CommandLine& line, tools::Results& results, const std::vector<Test>& tests,
-               const std::vector<Prepared>& prepared, int jobs, tools::Spawner& spawner, bool own) {
+void judge_all(const tools::CommandLine& line, judge::Results& results, const std::vector<Test>& tests,
+               const std::vector<Prepared>& prepared, int jobs, judge::Spawner& spawner, bool own) {
     const auto count = static_cast<std::int64_t>(tests.size());
-    results.runs.assign(results.solutions.size(), std::vector<std::optional<tools::Judged>>(tests.size()));
-    tools::run_in_order<std::optional<tools::Judged>>(
+    results.runs.assign(results.solutions.size(), std::vector<std::optional<judge::Judged>>(tests.size()));
+    tools::run_in_order<std::optional<judge::Judged>>(
         count * std::ssize(results.solutions), jobs,
-        [&](std::int64_t index) -> std::optional<tools::Judged> {
+        [&](std::int64_t index) -> std::optional<judge::Judged> {
             const auto s = static_cast<std::size_t>((index - 1) / count),
                        t = static_cast<std::size_t>((index - 1) % count);
-            const tools::Solution& solution = results.solutions[s];
+            const judge::Solution& solution = results.solutions[s];
             const std::vector<std::string>& refusing = prepared[t].refusing;
             if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end())
                 return std::nullopt;
             try {
                 return judge_run(line, spawner, solution, results.limits, tests[t], prepared[t]);
             } catch (const std::exception& error) {
-                return tools::Judged{{tools::Verdict::fail, error.what()}, {}, false};
+                return judge::Judged{{judge::Verdict::fail, error.what()}, {}, false};
             }
         },
-        [&](std::int64_t index, std::optional<tools::Judged>& result) {
+        [&](std::int64_t index, std::optional<judge::Judged>& result) {
             const auto s = static_cast<std::size_t>((index - 1) / count),
                        t = static_cast<std::size_t>((index - 1) % count);
-            if (results.one_command) std::cout << tools::test_line(tests[t].name, *result) << std::endl;
+            if (results.one_command) std::cout << judge::test_line(tests[t].name, *result) << std::endl;
             results.runs[s][t] = std::move(result);
             return true;
         });
 }
 
-int judge(const tools::CommandLine& line, const std::vector<std::string>& command) {
+int judge_task(const tools::CommandLine& line, const std::vector<std::string>& command) {
     line.no_operands_from(1);
     if (line.has("--tests"))
         for (const char* option : {"--runs", "--seed", "--size"})
             if (line.has(option)) line.mistake(std::string(option) + " has no meaning with --tests");
-    tools::Results results{.task = line.kit().task, .limits = limits_of(line)};
+    judge::Results results{.task = line.kit().task, .limits = limits_of(line)};
     results.solutions = solutions_of(line, command);
     results.one_command = !command.empty();
     tools::require_programs(line.bin(), {line.kit().main_solver});
@@ -362,19 +362,19 @@ int judge(const tools::CommandLine& line, const std::vector<std::string>& comman
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
     std::vector<Report> reports = reports_of(line);
     // Forked while this process is small and has one thread.
-    tools::Spawner spawner;
+    judge::Spawner spawner;
     const std::vector<Test> tests = line.has("--tests") ? stored_tests(line) : generated_tests(line);
     for (const Test& test : tests) results.tests.push_back(test.name);
     const std::vector<Prepared> prepared = prepare_all(line, tests, jobs);
     judge_all(line, results, tests, prepared, jobs, spawner, command.empty() && !line.has("--solutions"));
-    if (!results.one_command) std::cout << tools::verdict_table(results) << '\n';
-    for (const std::string& summary_line : tools::summary(results)) std::cout << summary_line << '\n';
+    if (!results.one_command) std::cout << judge::verdict_table(results) << '\n';
+    for (const std::string& summary_line : judge::summary(results)) std::cout << summary_line << '\n';
     for (Report& report : reports) {
         report.write(report.file, results);
         report.file.close();
         if (!report.file) fail("cannot write " + line.value(report.option));
     }
-    return tools::all_as_expected(results) ? 0 : 1;
+    return judge::all_as_expected(results) ? 0 : 1;
 }
 
 }  // namespace
@@ -401,7 +401,7 @@ int main(int argc, char** argv) {
                                        {"--html", true},
                                        {"--bin", true}});
         if (own < argc && command.empty()) line.mistake("expected a COMMAND after --");
-        return judge(line, command);
+        return judge_task(line, command);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     } catch (const std::exception& error) {

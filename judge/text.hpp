@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/judge_results.hpp"
+#include "judge/results.hpp"
 
-namespace tools {
+namespace judge {
 
 // "003 WA    0.01 s    0.02 s    1.7 MiB  wrong answer expected 5, found 6"
 std::string test_line(const std::string& test, const Judged& judged);
@@ -25,4 +25,4 @@ std::vector<std::string> summary(const Results& results);
 // True when every solution is as expected and no checker failed.
 bool all_as_expected(const Results& results);
 
-}  // namespace tools
+}  // namespace judge

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/expectations.hpp"
-#include "tools/judging.hpp"
-#include "tools/limited_run.hpp"
+#include "judge/expectations.hpp"
+#include "judge/judging.hpp"
+#include "judge/spawner.hpp"
 
-namespace tools {
+namespace judge {
 
 struct Solution {
     std::string name;  // "accepted/main.py", a solver's name, or the command as given
@@ -43,4 +43,4 @@ Verdicts verdicts_of(const Results& results, std::size_t s);
 // wall-clock timer stopped it (a program that sleeps).
 double run_seconds(const Judged& judged);
 
-}  // namespace tools
+}  // namespace judge

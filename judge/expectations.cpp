@@ -1,8 +1,8 @@
-#include "tools/expectations.hpp"
+#include "judge/expectations.hpp"
 
 #include <algorithm>
 
-namespace tools {
+namespace judge {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<std::string> miss(const Expectation& expectation, const Verdicts& 
     return "no " + names + " on any test";
 }
 
-}  // namespace tools
+}  // namespace judge

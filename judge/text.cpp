@@ -1,10 +1,10 @@
-#include "tools/judge_text.hpp"
+#include "judge/text.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-namespace tools {
+namespace judge {
 
 namespace {
 
@@ -187,4 +187,4 @@ bool all_as_expected(const Results& results) {
     return true;
 }
 
-}  // namespace tools
+}  // namespace judge

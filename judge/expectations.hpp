@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/judging.hpp"
+#include "judge/judging.hpp"
 
-namespace tools {
+namespace judge {
 
 struct Expectation {
     std::string_view name;          // the folder's name, or what the kit expects
@@ -42,4 +42,4 @@ std::string verdict_list(const Verdicts& verdicts, const std::vector<std::string
 std::optional<std::string> miss(const Expectation& expectation, const Verdicts& verdicts,
                                 const std::vector<std::string>& tests);
 
-}  // namespace tools
+}  // namespace judge

@@ -4,9 +4,9 @@
 
 #include <ostream>
 
-#include "tools/judge_results.hpp"
+#include "judge/results.hpp"
 
-namespace tools {
+namespace judge {
 
 void write_json(std::ostream& out, const Results& results);
 
@@ -20,4 +20,4 @@ void write_junit(std::ostream& out, const Results& results);
 // scripts and nothing fetched from elsewhere.
 void write_html(std::ostream& out, const Results& results);
 
-}  // namespace tools
+}  // namespace judge
