@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kit/reader.hpp"
+
 namespace judge {
 
 namespace {
@@ -12,6 +14,25 @@ std::string figure(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
     return text;
+}
+
+// The last line the run wrote to its standard error, as a message quotes it.
+std::string last_error_line(const std::string& err) {
+    const std::size_t end = err.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const std::size_t break_before = err.rfind('\n', end);
+    const std::size_t start = break_before == std::string::npos ? 0 : break_before + 1;
+    return suite::quoted_text(std::string_view(err).substr(start, end + 1 - start), 200);
+}
+
+// How a run that did not end well ended, with the last line it wrote to its standard error.
+std::string runtime_error_message(const LimitedRun& run, const Limits& limits) {
+    std::string message = run.signal != 0 ? "killed by signal " + std::to_string(run.signal) + " (" +
+                                                strsignal(run.signal) + ")"
+                                          : "exit status " + std::to_string(run.exit_status);
+    if (run.processes_reached) message += ", at the limit of " + std::to_string(limits.processes) + " processes";
+    const std::string line = last_error_line(run.err);
+    return line.empty() ? message : message + ": " + line;
 }
 
 Verdict verdict_of(suite::CheckVerdict check) {
@@ -58,10 +79,7 @@ Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limit
     if (run.output_exceeded)
         return {Verdict::output_limit,
                 "more than " + mebibytes(static_cast<double>(limits.output_bytes)) + " of output"};
-    if (run.signal != 0)
-        return {Verdict::runtime_error,
-                "killed by signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")"};
-    if (run.exit_status != 0) return {Verdict::runtime_error, "exit status " + std::to_string(run.exit_status)};
+    if (run.signal != 0 || run.exit_status != 0) return {Verdict::runtime_error, runtime_error_message(run, limits)};
     const suite::Check check = kit.check(input, run.out, answer);
     return {verdict_of(check.verdict), suite::check_line(check)};
 }

@@ -84,7 +84,8 @@ double peak_mib(const Judged& judged) { return static_cast<double>(judged.run.pe
 std::string limits_line(const Limits& limits) {
     return "time " + number("%g", limits.time_seconds) + " s, memory " +
            number("%g", static_cast<double>(limits.memory_bytes >> 20)) + " MiB, output " +
-           number("%g", static_cast<double>(limits.output_bytes >> 20)) + " MiB";
+           number("%g", static_cast<double>(limits.output_bytes >> 20)) + " MiB, " +
+           std::to_string(limits.processes) + " processes";
 }
 
 // Each run that was made, as (solution, test).
@@ -166,6 +167,7 @@ void write_testsuite(std::ostream& out, const Results& results, std::size_t s, c
         << skipped << "\" time=\"" << number("%.3f", seconds) << "\" timestamp=\"" << time << "\" hostname=\""
         << escaped(hostname()) << "\">\n    <properties>\n      <property name=\"expectation\" value=\""
         << solution.expectation->name << "\"/>\n      <property name=\"limits\" value=\"" << limits_line(results.limits)
+        << "\"/>\n      <property name=\"measure\" value=\"" << escaped(measure_line(results.measure))
         << "\"/>\n    </properties>\n";
     for (std::size_t t = 0; t < results.tests.size(); ++t) {
         if (results.runs[s][t]) write_testcase(out, classname, results.tests[t], solution, *results.runs[s][t]);
@@ -196,7 +198,9 @@ void write_cell(std::ostream& out, const std::optional<Judged>& run) {
         return;
     }
     const std::string_view verdict = short_name(run->judgement.verdict);
-    out << "<td class=\"verdict " << verdict << "\" title=\"" << escaped(run->judgement.message) << "\">" << verdict;
+    const std::string error = run->run.err.empty() ? "" : "\n\nthe end of its standard error:\n" + run->run.err;
+    out << "<td class=\"verdict " << verdict << "\" title=\"" << escaped(run->judgement.message + error) << "\">"
+        << verdict;
     if (run->ran)
         out << "<br><small>" << number("%.2f s", run_seconds(*run)) << ", "
             << escaped(mebibytes(1024 * static_cast<double>(run->run.peak_kib))) << "</small>";
@@ -209,13 +213,14 @@ void write_json(std::ostream& out, const Results& results) {
     out << "{\n  \"task\": " << json_string(results.task)
         << ",\n  \"limits\": {\"time_seconds\": " << number("%g", results.limits.time_seconds)
         << ", \"memory_mib\": " << (results.limits.memory_bytes >> 20)
-        << ", \"output_mib\": " << (results.limits.output_bytes >> 20) << "},\n  \"solutions\": [";
+        << ", \"output_mib\": " << (results.limits.output_bytes >> 20) << ", \"processes\": " << results.limits.processes
+        << "},\n  \"measure\": " << json_string(measure_line(results.measure)) << ",\n  \"solutions\": [";
     for (std::size_t s = 0; s < results.solutions.size(); ++s) {
         const Solution& solution = results.solutions[s];
         const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
         out << (s ? "," : "") << "\n    {\"name\": " << json_string(solution.name) << ", \"command\": [";
-        for (std::size_t k = 0; k < solution.command.size(); ++k)
-            out << (k ? ", " : "") << json_string(solution.command[k]);
+        for (std::size_t k = 0; k < solution.program.argv.size(); ++k)
+            out << (k ? ", " : "") << json_string(solution.program.argv[k]);
         out << "], \"expectation\": " << json_string(solution.expectation->name)
             << ", \"as_expected\": " << (why ? "false" : "true") << ", \"miss\": " << (why ? json_string(*why) : "null")
             << "}";
@@ -229,7 +234,8 @@ void write_json(std::ostream& out, const Results& results) {
             << ", \"cpu_seconds\": " << number("%.3f", judged.run.cpu_seconds)
             << ", \"wall_seconds\": " << number("%.3f", judged.run.wall_seconds)
             << ", \"peak_mib\": " << number("%.1f", peak_mib(judged))
-            << ", \"message\": " << json_string(judged.judgement.message) << "}";
+            << ", \"message\": " << json_string(judged.judgement.message)
+            << ", \"stderr\": " << json_string(judged.run.err) << "}";
         first = false;
     });
     out << "\n  ],\n  \"summary\": [";
@@ -256,6 +262,7 @@ void write_html(std::ostream& out, const Results& results) {
         << "</title>\n<style>\n"
         << page_style << "</style>\n</head>\n<body>\n<h1>suite-judge: " << results.task
         << "</h1>\n<p class=\"limits\">Limits per run: " << limits_line(results.limits)
+        << "</p>\n<p class=\"measure\">Runs: " << escaped(measure_line(results.measure))
         << "</p>\n<ul class=\"summary\">\n";
     for (const std::string& line : summary(results)) out << "<li>" << escaped(line) << "</li>\n";
     out << "</ul>\n<table>\n<thead><tr><th class=\"solution\">solution</th><th>expects</th>";

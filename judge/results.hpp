@@ -15,7 +15,7 @@ namespace judge {
 
 struct Solution {
     std::string name;  // "accepted/main.py", a solver's name, or the command as given
-    std::vector<std::string> command;
+    Program program;
     const Expectation* expectation;
 };
 
@@ -28,6 +28,7 @@ struct Judged {
 struct Results {
     std::string_view task;
     Limits limits;
+    Measure measure = Measure::no_sandbox;
     std::vector<std::string> tests = {};  // their names: "007"
     std::vector<Solution> solutions = {};
     // runs[s][t]: solution s on test t; nullopt where a solver of the suite

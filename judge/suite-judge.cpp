@@ -29,8 +29,8 @@ namespace fs = std::filesystem;
 std::string help() {
     return R"(Usage: suite-judge TASK [TESTS] [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
 Runs COMMAND (any program: a binary, a script, python3 sol.py) once per test,
-the test on standard input, and judges its standard output by TASK's checker
-against the jury's answer. The tests are the files of DIR in name order (each
+in a sandbox, the test on standard input, and judges its standard output by
+TASK's checker against the jury's answer. The tests are the files of DIR in name order (each
 NAME.txt with its answer NAME.a when there is one, otherwise the answer made
 by the task's main solver), or generated as suite-stress draws them.
 With --solutions DIR, judges every executable of DIR's folders instead, each
@@ -55,8 +55,16 @@ Tests:
 Limits, per run (see the README for what each measures and its blind spots):
   --time-limit S    processor time in seconds (default 2); a run is also
                     stopped after twice the limit and one second of wall time
-  --memory-limit M  peak resident memory in MiB (default 256)
+  --memory-limit M  peak memory in MiB (default 256)
   --output-limit M  standard output in MiB (default 64)
+  --processes N     processes and threads at once (default 64)
+
+Sandbox: a run sees the system read-only, its command and the files its
+arguments name read-only, and a scratch folder of its own; no tests, no
+network, no other process, and nothing of it outlives its end (see the
+README). The judge refuses to run where the kernel refuses the sandbox:
+  --no-sandbox      run the programs without it, as the judge's own user,
+                    in its view and environment; the reports say so
 
 Solutions:
   --solutions DIR   folders of executables named for what they expect:
@@ -92,6 +100,7 @@ Output:
   limit advice (the slowest accepted run; twice that, rounded up to whole
   seconds; whether each time_limit_exceeded solution runs past one and a
   half times that), and how many solutions are as expected.
+  Before the last line, one saying how the runs were confined and measured.
 
 Examples:
   suite-judge beams --runs 5 --time-limit 1 -- beams-loop
@@ -99,7 +108,8 @@ Examples:
 
 Exit status:
   0  every test is OK, or every solution is as expected
-  1  a test is not, or a solution is not
+  1  a test is not, or a solution is not; or the judge could not judge (no
+     sandbox, a fault of its own), with one line saying why
   2  a command-line mistake
 )";
 }
@@ -117,6 +127,7 @@ struct Prepared {
     std::string answer = {};
     std::vector<std::string> refusing = {};
     std::optional<std::string> trouble = std::nullopt;
+    std::optional<std::string> fault = std::nullopt;  // the judge's own, which stops it
 };
 
 // The folder of generated tests, removed when the tool exits.
@@ -188,35 +199,32 @@ std::vector<Prepared> prepare_all(const tools::CommandLine& line, const std::vec
     tools::run_in_order<Prepared>(
         std::ssize(tests), jobs,
         [&](std::int64_t index) {
+            const Test& test = tests[static_cast<std::size_t>(index - 1)];
             try {
-                return prepare(line, tests[static_cast<std::size_t>(index - 1)]);
+                return prepare(line, test);
             } catch (const std::exception& error) {
-                return Prepared{.trouble = error.what()};
+                return Prepared{.fault = "preparing test " + test.name + ": " + error.what()};
             }
         },
         [&](std::int64_t, Prepared& result) {
             prepared.push_back(std::move(result));
-            return true;
+            return !prepared.back().fault;
         });
+    if (prepared.back().fault) fail(*prepared.back().fault);
     return prepared;
 }
 
 bool runnable(const fs::path& path) { return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0; }
 
-// COMMAND's program as the spawner will find it: a path, or a name on PATH.
-void require_command(const tools::CommandLine& line, const std::string& program) {
-    if (program.find('/') != std::string::npos) {
-        if (!runnable(program)) line.mistake("cannot run " + program + ": no executable file");
-        return;
+// A solution's command as its runs start it; a command-line mistake when there is no such program.
+judge::Program program_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
+    try {
+        judge::Program program = judge::program_of(command, !line.has("--no-sandbox"));
+        if (!judge::Spawner::fits(program)) line.mistake("the command is longer than a run takes (64 KiB)");
+        return program;
+    } catch (const std::runtime_error& error) {
+        line.mistake(error.what());
     }
-    const char* path = std::getenv("PATH");
-    std::string_view folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (!folders.empty()) {
-        const std::size_t colon = std::min(folders.find(':'), folders.size());
-        if (runnable(fs::path(folders.substr(0, colon)) / program)) return;
-        folders.remove_prefix(std::min(colon + 1, folders.size()));
-    }
-    line.mistake("cannot find the program " + program + " on PATH");
 }
 
 // The executables of a solutions folder, each with the expectation its folder names.
@@ -234,8 +242,8 @@ std::vector<judge::Solution> solutions_in(const tools::CommandLine& line) {
                          "memory_limit_exceeded)");
         for (const auto& file : fs::directory_iterator(folder.path(), error)) {
             if (runnable(file.path()))
-                solutions.push_back(
-                    {name + "/" + file.path().filename().string(), {fs::absolute(file.path())}, expectation});
+                solutions.push_back({name + "/" + file.path().filename().string(),
+                                     program_of(line, {fs::absolute(file.path()).string()}), expectation});
             else if (!file.is_directory())
                 std::cerr << "suite-judge: warning: " << file.path().string() << " is not executable: not judged\n";
         }
@@ -261,8 +269,8 @@ std::vector<judge::Solution> own_solvers(const tools::CommandLine& line) {
     std::vector<judge::Solution> solutions;
     for (const std::string& solver : kit.solvers) {
         const bool differs = std::find(kit.may_differ.begin(), kit.may_differ.end(), solver) != kit.may_differ.end();
-        solutions.push_back(
-            {solver, {(line.bin() / solver).string()}, differs ? &judge::may_differ() : &judge::accepted()});
+        solutions.push_back({solver, program_of(line, {(line.bin() / solver).string()}),
+                             differs ? &judge::may_differ() : &judge::accepted()});
     }
     return solutions;
 }
@@ -270,10 +278,9 @@ std::vector<judge::Solution> own_solvers(const tools::CommandLine& line) {
 std::vector<judge::Solution> solutions_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
     if (!command.empty()) {
         if (line.has("--solutions")) line.mistake("--solutions and a COMMAND exclude each other");
-        require_command(line, command[0]);
         std::string name;
         for (const std::string& word : command) name += (name.empty() ? "" : " ") + word;
-        return {{name, command, &judge::accepted()}};
+        return {{name, program_of(line, command), &judge::accepted()}};
     }
     return line.has("--solutions") ? solutions_in(line) : own_solvers(line);
 }
@@ -287,15 +294,25 @@ judge::Limits limits_of(const tools::CommandLine& line) {
     };
     const double seconds = line.seconds("--time-limit", 2);
     if (seconds > 86400) line.mistake("--time-limit is above a day");
-    return {seconds, mebibytes_of("--memory-limit", 256), mebibytes_of("--output-limit", 64)};
+    const std::int64_t processes = line.count("--processes", 1, 64);
+    if (processes > 65536) line.mistake("--processes is above 65536");
+    return {seconds, mebibytes_of("--memory-limit", 256), mebibytes_of("--output-limit", 64), processes};
 }
 
-// A report file, opened before any run so that a path that cannot be written is a command-line mistake.
+// A report file, checked before any run so that a path that cannot be written
+// is a command-line mistake, and opened only to be written.
 struct Report {
     std::string_view option;
     void (*write)(std::ostream&, const judge::Results&);
-    std::ofstream file = {};
+    std::string path;
 };
+
+bool writable(const fs::path& path) {
+    std::error_code error;
+    if (fs::exists(path, error)) return !fs::is_directory(path, error) && access(path.c_str(), W_OK) == 0;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
 
 std::vector<Report> reports_of(const tools::CommandLine& line) {
     std::vector<Report> reports;
@@ -305,48 +322,70 @@ std::vector<Report> reports_of(const tools::CommandLine& line) {
                                  {"--html", judge::write_html}}) {
         if (!line.has(option)) continue;
         const std::string path = line.value(option);
-        reports.push_back({option, write, std::ofstream(path)});
-        if (!reports.back().file) line.mistake("cannot write " + path + " (" + std::string(option) + ")");
+        if (!writable(path)) line.mistake("cannot write " + path + " (" + std::string(option) + ")");
+        reports.push_back({option, write, path});
     }
     return reports;
 }
 
+void write_reports(const std::vector<Report>& reports, const judge::Results& results) {
+    for (const Report& report : reports) {
+        std::ofstream file(report.path);
+        report.write(file, results);
+        file.close();
+        if (!file) fail("cannot write " + report.path);
+    }
+}
+
 judge::Judged judge_run(const tools::CommandLine& line, judge::Spawner& spawner, const judge::Solution& solution,
-                        const judge::Limits& limits, const Test& test, const Prepared& prepared) {
+                        const judge::Limits& limits, const Prepared& prepared) {
     if (prepared.trouble) return {{judge::Verdict::fail, *prepared.trouble}, {}, false};
-    judge::LimitedRun run = spawner.run(solution.command, test.file, limits);
+    judge::LimitedRun run = spawner.run(solution.program, prepared.input, limits);
     judge::Judgement judgement = judge::judgement_of(line.kit(), run, limits, prepared.input, prepared.answer);
     return {std::move(judgement), std::move(run)};
 }
 
+// A run judged, not made (a solver that refuses the test), or the judge's own
+// fault, which stops it.
+struct Outcome {
+    std::optional<judge::Judged> judged = std::nullopt;
+    std::optional<std::string> fault = std::nullopt;
+};
+
 // Every solution on every test, solution by solution; a line per test as it
-// ends when one command is judged.
+// ends when one command is judged. A fault of the judge ends it with its own
+// line, and no verdict for the runs from there on.
 void judge_all(const tools::CommandLine& line, judge::Results& results, const std::vector<Test>& tests,
                const std::vector<Prepared>& prepared, int jobs, judge::Spawner& spawner, bool own) {
     const auto count = static_cast<std::int64_t>(tests.size());
     results.runs.assign(results.solutions.size(), std::vector<std::optional<judge::Judged>>(tests.size()));
-    tools::run_in_order<std::optional<judge::Judged>>(
+    std::optional<std::string> fault;
+    tools::run_in_order<Outcome>(
         count * std::ssize(results.solutions), jobs,
-        [&](std::int64_t index) -> std::optional<judge::Judged> {
+        [&](std::int64_t index) -> Outcome {
             const auto s = static_cast<std::size_t>((index - 1) / count),
                        t = static_cast<std::size_t>((index - 1) % count);
             const judge::Solution& solution = results.solutions[s];
             const std::vector<std::string>& refusing = prepared[t].refusing;
-            if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end())
-                return std::nullopt;
+            if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end()) return {};
             try {
-                return judge_run(line, spawner, solution, results.limits, tests[t], prepared[t]);
+                return {judge_run(line, spawner, solution, results.limits, prepared[t])};
             } catch (const std::exception& error) {
-                return judge::Judged{{judge::Verdict::fail, error.what()}, {}, false};
+                return {.fault = "judging " + solution.name + " on test " + tests[t].name + ": " + error.what()};
             }
         },
-        [&](std::int64_t index, std::optional<judge::Judged>& result) {
+        [&](std::int64_t index, Outcome& outcome) {
             const auto s = static_cast<std::size_t>((index - 1) / count),
                        t = static_cast<std::size_t>((index - 1) % count);
-            if (results.one_command) std::cout << judge::test_line(tests[t].name, *result) << std::endl;
-            results.runs[s][t] = std::move(result);
+            if (outcome.fault) {
+                fault = outcome.fault;
+                return false;
+            }
+            if (results.one_command) std::cout << judge::test_line(tests[t].name, *outcome.judged) << std::endl;
+            results.runs[s][t] = std::move(outcome.judged);
             return true;
         });
+    if (fault) fail(*fault);
 }
 
 int judge_task(const tools::CommandLine& line, const std::vector<std::string>& command) {
@@ -360,20 +399,22 @@ int judge_task(const tools::CommandLine& line, const std::vector<std::string>& c
     tools::require_programs(line.bin(), {line.kit().main_solver});
     if (!line.has("--tests")) tools::require_programs(line.bin(), line.kit().writers);
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
-    std::vector<Report> reports = reports_of(line);
+    const std::vector<Report> reports = reports_of(line);
     // Forked while this process is small and has one thread.
-    judge::Spawner spawner;
+    std::optional<judge::Spawner> spawner;
+    try {
+        spawner.emplace(!line.has("--no-sandbox"));
+    } catch (const std::runtime_error& error) {
+        fail(std::string("cannot make the sandbox: ") + error.what() + "; --no-sandbox judges without one");
+    }
+    results.measure = spawner->measure();
     const std::vector<Test> tests = line.has("--tests") ? stored_tests(line) : generated_tests(line);
     for (const Test& test : tests) results.tests.push_back(test.name);
     const std::vector<Prepared> prepared = prepare_all(line, tests, jobs);
-    judge_all(line, results, tests, prepared, jobs, spawner, command.empty() && !line.has("--solutions"));
+    judge_all(line, results, tests, prepared, jobs, *spawner, command.empty() && !line.has("--solutions"));
     if (!results.one_command) std::cout << judge::verdict_table(results) << '\n';
     for (const std::string& summary_line : judge::summary(results)) std::cout << summary_line << '\n';
-    for (Report& report : reports) {
-        report.write(report.file, results);
-        report.file.close();
-        if (!report.file) fail("cannot write " + line.value(report.option));
-    }
+    write_reports(reports, results);
     return judge::all_as_expected(results) ? 0 : 1;
 }
 
@@ -394,6 +435,8 @@ int main(int argc, char** argv) {
                                        {"--time-limit", true},
                                        {"--memory-limit", true},
                                        {"--output-limit", true},
+                                       {"--processes", true},
+                                       {"--no-sandbox", false},
                                        {"--jobs", true},
                                        {"--solutions", true},
                                        {"--json", true},

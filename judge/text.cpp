@@ -166,7 +166,8 @@ std::string verdict_table(const Results& results) {
 }
 
 std::vector<std::string> summary(const Results& results) {
-    if (results.one_command) return {one_command_summary(results)};
+    const std::string measure = "runs: " + measure_line(results.measure);
+    if (results.one_command) return {measure, one_command_summary(results)};
     std::vector<std::string> lines = checker_failures(results);
     std::size_t as_expected = 0;
     for (std::size_t s = 0; s < results.solutions.size(); ++s) {
@@ -176,6 +177,7 @@ std::vector<std::string> summary(const Results& results) {
         as_expected += !why;
     }
     lines.push_back(time_advice(results));
+    lines.push_back(measure);
     lines.push_back(std::to_string(as_expected) + " of " + std::to_string(results.solutions.size()) +
                     " solutions as expected");
     return lines;

@@ -16,10 +16,12 @@ std::string test_line(const std::string& test, const Judged& judged);
 // processor time in each cell ("--" where a run was not made).
 std::string verdict_table(const Results& results);
 
-// The lines that end the report. For one command, one line:
+// The lines that end the report. For one command, how the runs were measured
+// and one line:
 //   17 of 20 OK; WA on 003, 011; TL on 019; slowest OK 0.41 s on 017; peak 83.0 MiB on 003
 // For a table: the tests whose checker failed, each solution that misses its
-// expectation, the time-limit advice, and how many solutions are as expected.
+// expectation, the time-limit advice, how the runs were measured, and how
+// many solutions are as expected.
 std::vector<std::string> summary(const Results& results);
 
 // True when every solution is as expected and no checker failed.

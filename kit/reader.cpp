@@ -55,8 +55,10 @@ std::string shown(int c) {
     return hex;
 }
 
-std::string quoted_token(std::string_view token) {
-    return quoted(token.substr(0, shown_length), token.size() > shown_length);
+std::string quoted_token(std::string_view token) { return quoted_text(token, shown_length); }
+
+std::string quoted_text(std::string_view text, std::size_t length) {
+    return quoted(text.substr(0, length), text.size() > length);
 }
 
 Reader::Reader(std::istream& in, Layout layout, std::string* canonical_text)

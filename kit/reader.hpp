@@ -107,6 +107,8 @@ std::string shown(int c);
 // A token or a line as a message shows it: quoted, its first 20 bytes with
 // all but blanks and printable ones escaped (\x01), "..." after a longer one.
 std::string quoted_token(std::string_view token);
+// The same with the first `length` bytes.
+std::string quoted_text(std::string_view text, std::size_t length);
 
 // The whitespace that formatted extraction skips, and the checkers with it.
 bool is_space(int c);
