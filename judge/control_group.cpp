@@ -42,7 +42,8 @@ std::string own_group(std::string_view controller) {
     std::ifstream cgroups("/proc/self/cgroup");
     while (std::getline(cgroups, line)) {
         const std::size_t first = line.find(':'), second = line.find(':', first + 1);
-        if (second != std::string::npos && names(std::string_view(line).substr(first + 1, second - first - 1), controller))
+        if (second != std::string::npos &&
+            names(std::string_view(line).substr(first + 1, second - first - 1), controller))
             group = line.substr(second + 1);
     }
     if (group.empty()) return "";

@@ -18,8 +18,8 @@ namespace judge {
 
 // What a run's group counted.
 struct GroupFigures {
-    double cpu_seconds = 0;         // every process's processor time
-    std::int64_t peak_bytes = 0;    // the peak of all its memory at once, tmpfs pages included
+    double cpu_seconds = 0;          // every process's processor time
+    std::int64_t peak_bytes = 0;     // the peak of all its memory at once, tmpfs pages included
     bool processes_reached = false;  // a fork or a thread was refused at the process limit
 };
 

@@ -239,8 +239,7 @@ TEST_F(Solutions, EachIsJudgedAgainstItsFolder) {
     const auto run = judge_solutions(tests, {"--json", json, "--junit", junit, "--html", html});
     EXPECT_EQ(run.err, "suite-judge: warning: " + (solutions / "accepted" / "notes.txt").string() +
                            " is not executable: not judged\n");
-    EXPECT_TRUE(run.out.starts_with("solution                              expects 001     002     003\n"))
-        << run.out;
+    EXPECT_TRUE(run.out.starts_with("solution                              expects 001     002     003\n")) << run.out;
     for (const auto& [name, expects, verdicts] : {std::tuple{"accepted/right", "OK", "OK OK OK"},
                                                   {"wrong_answer/wrong", "WA", "WA WA WA"},
                                                   {"wrong_answer/malformed", "WA", "PE PE PE"},

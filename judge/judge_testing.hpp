@@ -61,25 +61,28 @@ inline std::pair<std::string, std::string> verdicts_of(const std::string& report
     return {verdicts, messages};
 }
 
-// The processes of the machine whose command line holds `marker`.
-inline std::vector<pid_t> processes_with(const std::string& marker) {
+// The fixture's lingering processes of the machine that carry `marker`: those
+// whose command line is `judge-fixture linger MARKER` (a judge judging the
+// fixture carries the marker too, but not as a lingerer's).
+inline std::vector<pid_t> lingering(const std::string& marker) {
+    const std::string command = std::string("judge-fixture\0linger\0", 21) + marker + '\0';
     std::vector<pid_t> found;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
         std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        const std::string command{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (command.find(marker) != std::string::npos) found.push_back(std::stoi(name));
+        if (std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()} == command)
+            found.push_back(std::stoi(name));
     }
     return found;
 }
 
-// Whether no process holds `marker` within a second: a killed process may take a moment to go.
+// Whether no process lingers with `marker` within a second: a killed process may take a moment to go.
 inline bool gone(const std::string& marker) {
-    for (int k = 0; k < 50 && !processes_with(marker).empty(); ++k)
+    for (int k = 0; k < 50 && !lingering(marker).empty(); ++k)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return processes_with(marker).empty();
+    return lingering(marker).empty();
 }
 
 // Whether the process has ended (gone, or a zombie) within a second.

@@ -27,9 +27,9 @@ std::string last_error_line(const std::string& err) {
 
 // How a run that did not end well ended, with the last line it wrote to its standard error.
 std::string runtime_error_message(const LimitedRun& run, const Limits& limits) {
-    std::string message = run.signal != 0 ? "killed by signal " + std::to_string(run.signal) + " (" +
-                                                strsignal(run.signal) + ")"
-                                          : "exit status " + std::to_string(run.exit_status);
+    std::string message = run.signal != 0
+                              ? "killed by signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")"
+                              : "exit status " + std::to_string(run.exit_status);
     if (run.processes_reached) message += ", at the limit of " + std::to_string(limits.processes) + " processes";
     const std::string line = last_error_line(run.err);
     return line.empty() ? message : message + ": " + line;
@@ -64,7 +64,7 @@ std::string_view short_name(Verdict verdict) {
 }
 
 Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limits& limits, const std::string& input,
-                const std::string& answer) {
+                       const std::string& answer) {
     if (!run.started) return {Verdict::runtime_error, run.trouble};
     const double peak = static_cast<double>(run.peak_kib) * 1024;
     if (peak > static_cast<double>(limits.memory_bytes))

@@ -36,6 +36,6 @@ struct Judgement {
 // made its allocation fail and it crashed; then time, output and the way it
 // ended; only a run that ended well within every limit meets the checker.
 Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limits& limits, const std::string& input,
-                const std::string& answer);
+                       const std::string& answer);
 
 }  // namespace judge

@@ -84,8 +84,8 @@ double peak_mib(const Judged& judged) { return static_cast<double>(judged.run.pe
 std::string limits_line(const Limits& limits) {
     return "time " + number("%g", limits.time_seconds) + " s, memory " +
            number("%g", static_cast<double>(limits.memory_bytes >> 20)) + " MiB, output " +
-           number("%g", static_cast<double>(limits.output_bytes >> 20)) + " MiB, " +
-           std::to_string(limits.processes) + " processes";
+           number("%g", static_cast<double>(limits.output_bytes >> 20)) + " MiB, " + std::to_string(limits.processes) +
+           " processes";
 }
 
 // Each run that was made, as (solution, test).
@@ -213,7 +213,8 @@ void write_json(std::ostream& out, const Results& results) {
     out << "{\n  \"task\": " << json_string(results.task)
         << ",\n  \"limits\": {\"time_seconds\": " << number("%g", results.limits.time_seconds)
         << ", \"memory_mib\": " << (results.limits.memory_bytes >> 20)
-        << ", \"output_mib\": " << (results.limits.output_bytes >> 20) << ", \"processes\": " << results.limits.processes
+        << ", \"output_mib\": " << (results.limits.output_bytes >> 20)
+        << ", \"processes\": " << results.limits.processes
         << "},\n  \"measure\": " << json_string(measure_line(results.measure)) << ",\n  \"solutions\": [";
     for (std::size_t s = 0; s < results.solutions.size(); ++s) {
         const Solution& solution = results.solutions[s];

@@ -32,12 +32,12 @@ namespace fs = std::filesystem;
 
 struct Confinement {
     bool sandboxed = false;
-    bool as_root = false;       // a run gives root up for uid and gid
-    uid_t uid = 0;              // the run's user outside its namespace
+    bool as_root = false;  // a run gives root up for uid and gid
+    uid_t uid = 0;         // the run's user outside its namespace
     gid_t gid = 0;
-    std::string directory;      // the judge's working directory, and so the run's
+    std::string directory;                                   // the judge's working directory, and so the run's
     std::vector<std::pair<std::string, std::string>> links;  // the system's top-level links: name, target
-    std::vector<std::string> folders;                         // and folders, which the view shows
+    std::vector<std::string> folders;                        // and folders, which the view shows
 };
 
 namespace {
@@ -132,8 +132,8 @@ struct Step {
 enum class ProgramStep { session, signals, limits, privileges, descriptors, exec, count };
 
 struct Report {
-    int step;      // the failed step's number; -1 when the program has started
-    int error;     // its errno
+    int step;   // the failed step's number; -1 when the program has started
+    int error;  // its errno
     pid_t program;
 };
 
@@ -147,7 +147,7 @@ public:
     std::vector<int> shown;         // the shown files' descriptors, which the init opens
     std::array<std::pair<__rlimit_resource_t, rlimit>, 6> limits{};
     std::size_t limit_count = 0;
-    std::array<int, 5> descriptors{};  // the test, output, error, the go-ahead and the report
+    std::array<int, 5> descriptors{};        // the test, output, error, the go-ahead and the report
     int failed_step = -1, failed_error = 0;  // the program's, before its exec
     char* stacks = nullptr;
 
@@ -159,7 +159,9 @@ public:
         what.push_back(std::move(why));
     }
 
-    void limit(__rlimit_resource_t resource, rlim_t soft, rlim_t hard) { limits[limit_count++] = {resource, rlimit{soft, hard}}; }
+    void limit(__rlimit_resource_t resource, rlim_t soft, rlim_t hard) {
+        limits[limit_count++] = {resource, rlimit{soft, hard}};
+    }
 
     int program_step(ProgramStep step) const { return static_cast<int>(steps.size()) + static_cast<int>(step); }
 
@@ -379,8 +381,7 @@ RUN_SIDE int start_program(void* argument) {
         if (reset && sigprocmask(SIG_SETMASK, &none, nullptr) == 0) {
             step = ProgramStep::limits;
             std::size_t k = 0;
-            while (k < launch.limit_count && setrlimit(launch.limits[k].first, &launch.limits[k].second) == 0)
-                ++k;
+            while (k < launch.limit_count && setrlimit(launch.limits[k].first, &launch.limits[k].second) == 0) ++k;
             if (k == launch.limit_count) {
                 step = ProgramStep::privileges;
                 if (!launch.confinement->sandboxed || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0) {
@@ -464,8 +465,10 @@ std::shared_ptr<const Confinement> confine(bool sandboxed) {
             throw std::runtime_error(std::string("the kernel refuses a user namespace to an unprivileged user: ") +
                                      std::strerror(errno));
         write_text("/proc/self/setgroups", "deny");
-        write_text("/proc/self/uid_map", std::to_string(confinement->uid) + " " + std::to_string(confinement->uid) + " 1");
-        write_text("/proc/self/gid_map", std::to_string(confinement->gid) + " " + std::to_string(confinement->gid) + " 1");
+        write_text("/proc/self/uid_map",
+                   std::to_string(confinement->uid) + " " + std::to_string(confinement->uid) + " 1");
+        write_text("/proc/self/gid_map",
+                   std::to_string(confinement->gid) + " " + std::to_string(confinement->gid) + " 1");
     }
     std::vector<char> stack(1 << 16);
     const pid_t trial = clone(trial_run, stack.data() + stack.size(), run_namespaces | SIGCHLD, nullptr);
@@ -475,7 +478,8 @@ std::shared_ptr<const Confinement> confine(bool sandboxed) {
     for (const char* name : {"usr", "etc", "bin", "sbin", "lib", "lib32", "lib64", "libx32"}) {
         struct stat entry {};
         if (lstat((std::string("/") + name).c_str(), &entry) != 0) continue;
-        if (S_ISLNK(entry.st_mode)) confinement->links.emplace_back(name, fs::read_symlink(std::string("/") + name, error));
+        if (S_ISLNK(entry.st_mode))
+            confinement->links.emplace_back(name, fs::read_symlink(std::string("/") + name, error));
         else if (S_ISDIR(entry.st_mode)) confinement->folders.emplace_back(name);
     }
     return confinement;
@@ -515,8 +519,10 @@ LaunchPointer prepare(std::shared_ptr<const Confinement> confinement, const Prog
         launch->what.emplace_back(why);
     launch->what.push_back("cannot start " + program.argv.front());
     launch->what.emplace_back("cannot arrange the descriptors");
-    void* stacks = mmap(nullptr, 2 * stack_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (stacks == MAP_FAILED) throw std::runtime_error(std::string("cannot map a run's stacks: ") + std::strerror(errno));
+    void* stacks =
+        mmap(nullptr, 2 * stack_bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stacks == MAP_FAILED)
+        throw std::runtime_error(std::string("cannot map a run's stacks: ") + std::strerror(errno));
     launch->stacks = static_cast<char*>(stacks);
     return launch;
 }

@@ -43,10 +43,9 @@ public:
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
-        bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(socket_, 8);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-        port_ = ntohs(address.sin_port);
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(socket_, 8) == 0 &&
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port_ = ntohs(address.sin_port);
     }
     ~Listener() { close(socket_); }
     int port() const { return port_; }
@@ -68,7 +67,8 @@ protected:
     void SetUp() override {
         Judge::SetUp();
         if (GetParam() == User::nobody) {
-            if (geteuid() != 0) GTEST_SKIP() << "not root: the tests as the user running them are the unprivileged ones";
+            if (geteuid() != 0)
+                GTEST_SKIP() << "not root: the tests as the user running them are the unprivileged ones";
             const fs::path bin = root / "nobody";
             fs::create_directories(bin);
             for (const std::string& program : {testing_suite::program_path("suite-judge"),
@@ -100,7 +100,8 @@ protected:
 
     // The runs were measured by a control group (whole runs), not by rlimits.
     static bool by_control_group(const testing_suite::Run& run) {
-        return run.out.find("\nruns: sandbox; memory, processes and processor time of the whole run (control group)\n") !=
+        return run.out.find(
+                   "\nruns: sandbox; memory, processes and processor time of the whole run (control group)\n") !=
                std::string::npos;
     }
 
@@ -111,8 +112,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Users, Sandbox, ::testing::Values(User::self, User::nobody),
                          [](const auto& info) { return info.param == User::self ? "Self" : "Nobody"; });
 
-#define EXPECT_VERDICTS(run, expected)                                                 \
-    do {                                                                               \
+#define EXPECT_VERDICTS(run, expected)                                               \
+    do {                                                                             \
         EXPECT_EQ(verdicts_of((run).out).first, expected) << (run).out << (run).err; \
     } while (false)
 
@@ -158,6 +159,7 @@ TEST_P(Sandbox, NothingOutsideChanges) {
 
 TEST_P(Sandbox, NoNetwork) {
     const Listener listener;
+    ASSERT_GT(listener.port(), 0);
     EXPECT_VERDICTS(judge_as(one, {"connect", std::to_string(listener.port())}), "OK");
     EXPECT_FALSE(listener.heard_anything());
 }
@@ -223,8 +225,8 @@ TEST_P(Sandbox, TheWholeRunCounts) {
 TEST(SandboxTerminal, ARunHasNoTerminal) {
     const fs::path folder = fs::temp_directory_path() / ("SandboxTerminal_" + std::to_string(getpid()));
     ASSERT_EQ(run_program("suite-gen", "", {"word", "--count", "1", "--out", folder, "--answers"}).status, 0);
-    const std::string command =
-        testing_suite::program_path("suite-judge") + " word --tests " + folder.string() + " -- " JUDGE_FIXTURE " terminal";
+    const std::string command = testing_suite::program_path("suite-judge") + " word --tests " + folder.string() +
+                                " -- " JUDGE_FIXTURE " terminal";
     const auto run = run_program("/usr/bin/script", "", {"-qec", command, "/dev/null"});
     fs::remove_all(folder);
     EXPECT_NE(run.out.find("001 OK "), std::string::npos) << run.out;
@@ -249,7 +251,8 @@ struct Background {
     int wait_for(double seconds) {
         int status = 0;
         for (int k = 0; k < seconds * 50; ++k) {
-            if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (waitpid(pid, &status, WNOHANG) == pid)
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
@@ -270,19 +273,18 @@ pid_t spawner_of(pid_t judge) {
     return child;
 }
 
-// Waits until a process holds the marker: the run is under way.
+// Waits until a process lingers with the marker: the run is under way.
 bool appears(const std::string& mark) {
-    for (int k = 0; k < 250 && processes_with(mark).empty(); ++k)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return !processes_with(mark).empty();
+    for (int k = 0; k < 250 && lingering(mark).empty(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !lingering(mark).empty();
 }
 
 // The judge killed in the middle of a run takes the spawner and the run with it.
 TEST_F(Judge, KilledInTheMiddleOfARun) {
     const std::string mark = marker("killed");
-    Background judge({testing_suite::program_path("suite-judge"), "word", "--tests", one, "--", JUDGE_FIXTURE, "hold",
-                      mark},
-                     root / "out");
+    Background judge(
+        {testing_suite::program_path("suite-judge"), "word", "--tests", one, "--", JUDGE_FIXTURE, "hold", mark},
+        root / "out");
     ASSERT_TRUE(appears(mark));
     const pid_t spawner = spawner_of(judge.pid);
     kill(judge.pid, SIGKILL);
@@ -314,8 +316,9 @@ TEST_F(Judge, AStuckSpawnerStopsTheJudge) {
 // However the end of a run, the stop and the socket's close fall, a run that
 // writes past the output limit is OL.
 TEST_F(Judge, OutputPastTheLimitIsAlwaysOL) {
-    const auto run = run_program("suite-judge", "", {"word", "--runs", "45", "--output-limit", "1", "--jobs", "2", "--",
-                                                     "head", "-c", "1048600", "/dev/zero"});
+    const auto run = run_program(
+        "suite-judge", "",
+        {"word", "--runs", "45", "--output-limit", "1", "--jobs", "2", "--", "head", "-c", "1048600", "/dev/zero"});
     const std::string verdicts = verdicts_of(run.out).first;
     EXPECT_EQ(verdicts, std::regex_replace(verdicts, std::regex("[A-Z]{2}"), "OL")) << run.out << run.err;
     EXPECT_NE(run.out.find("\n0 of 45 OK; OL on 001, "), std::string::npos) << run.out;
@@ -327,8 +330,9 @@ TEST_F(Judge, NoSilentFallback) {
     const std::string shell = "echo 0 >/proc/sys/user/max_user_namespaces && exec \"$@\"";
     const auto probe = run_program("/usr/bin/unshare", "", {"--user", "--map-root-user", "true"});
     if (probe.status != 0) GTEST_SKIP() << "no user namespaces here at all: " << probe.err;
-    const std::vector<std::string> refused = {"--user", "--map-root-user", "/bin/sh", "-c", shell, "sh",
-                                              testing_suite::program_path("suite-judge"), "word", "--tests", one};
+    const std::vector<std::string> refused = {
+        "--user", "--map-root-user", "/bin/sh", "-c", shell, "sh", testing_suite::program_path("suite-judge"),
+        "word",   "--tests",         one};
     std::vector<std::string> args = refused;
     args.insert(args.end(), {"--", JUDGE_FIXTURE, "right"});
     const auto run = run_program("/usr/bin/unshare", "", args);

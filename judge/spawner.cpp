@@ -195,8 +195,8 @@ std::unique_ptr<Running> begin(const std::string& text, Passed& passed,
     try {
         if (groups) run.group.emplace(groups->run(number, request->limits));
         run.launch = prepare(confinement, request->program, request->limits, groups != nullptr);
-        run.started = start(*run.launch, {passed[0].get(), passed[1].get(), passed[2].get()},
-                            run.group ? &*run.group : nullptr);
+        run.started =
+            start(*run.launch, {passed[0].get(), passed[1].get(), passed[2].get()}, run.group ? &*run.group : nullptr);
     } catch (const std::exception& error) {
         send_message(run.reply.get(), std::string("trouble ") + error.what());
         return nullptr;
@@ -219,12 +219,17 @@ std::unique_ptr<Running> begin(const std::string& text, Passed& passed,
 void blank_command_line() {
     std::ifstream stat("/proc/self/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the name's closing parenthesis start with the third; the command line's bounds are the 48th and 49th.
+    // The fields after the name's closing parenthesis start with the third;
+    // the command line's bounds are the 48th and the 49th.
     std::istringstream fields(text.substr(text.rfind(')') + 1));
     std::string field;
     for (int k = 3; k < 48 && fields >> field; ++k) {}
-    std::uintptr_t start = 0, end = 0;
-    if (fields >> start >> end && start < end) std::memset(reinterpret_cast<void*>(start), 0, end - start);
+    std::uint64_t start = 0, end = 0;
+    if (!(fields >> start >> end) || start >= end) return;
+    const int memory = open("/proc/self/mem", O_WRONLY | O_CLOEXEC);
+    const std::string zeros(end - start, '\0');
+    if (memory >= 0) (void)!pwrite(memory, zeros.data(), zeros.size(), static_cast<off_t>(start));
+    close(memory);
 }
 
 // Serves requests until the judge closes its end, then ends every run still going.
@@ -316,7 +321,8 @@ Descriptor test_file(const std::string& input) {
     if (file.get() < 0) throw JudgeFault(std::string("cannot make the test's memory file: ") + std::strerror(errno));
     for (std::size_t written = 0; written < input.size();) {
         const ssize_t n = write(file.get(), input.data() + written, input.size() - written);
-        if (n < 0 && errno != EINTR) throw JudgeFault(std::string("cannot write the test's memory file: ") + std::strerror(errno));
+        if (n < 0 && errno != EINTR)
+            throw JudgeFault(std::string("cannot write the test's memory file: ") + std::strerror(errno));
         written += static_cast<std::size_t>(std::max<ssize_t>(n, 0));
     }
     if (fcntl(file.get(), F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0 ||
@@ -354,8 +360,9 @@ std::string measure_line(Measure measure) {
         case Measure::rlimits:
             return "sandbox; memory and processor time of the processes the run waited for, processes by rlimit "
                    "(no control group)";
-        case Measure::no_sandbox: return "no sandbox; memory and processor time of the program and the children it "
-                                         "waited for (rlimits)";
+        case Measure::no_sandbox:
+            return "no sandbox; memory and processor time of the program and the children it "
+                   "waited for (rlimits)";
     }
     return "";
 }
@@ -412,7 +419,8 @@ LimitedRun Spawner::run(const Program& program, const std::string& input, const 
     passed.reset();
 
     const auto deadline_after = [&](Clock::time_point from) {
-        return from + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(2 * limits.time_seconds + 1));
+        return from +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(2 * limits.time_seconds + 1));
     };
     LimitedRun run;
     const std::string first = first_message(reply.get(), deadline_after(Clock::now()) + spawner_grace);
@@ -428,7 +436,8 @@ LimitedRun Spawner::run(const Program& program, const std::string& input, const 
     bool output_open = true, error_open = true;
     std::optional<std::string> end;
     const auto keep_output = [&](std::string_view bytes) {
-        const auto room = static_cast<std::size_t>(std::max<std::int64_t>(0, limits.output_bytes + 1 - std::ssize(run.out)));
+        const auto room =
+            static_cast<std::size_t>(std::max<std::int64_t>(0, limits.output_bytes + 1 - std::ssize(run.out)));
         run.out.append(bytes.substr(0, std::min(room, bytes.size())));
         run.output_exceeded = run.output_exceeded || std::ssize(run.out) > limits.output_bytes;
     };

@@ -31,17 +31,17 @@
 namespace judge {
 
 struct LimitedRun {
-    std::string out;                // standard output, at most the limit and one byte
-    std::string err;                // the end of standard error, at most error_bytes
-    bool started = true;            // false when the program could not be started
-    std::string trouble;            // why not
-    int exit_status = 0;            // when it exited
-    int signal = 0;                 // the signal that ended it, 0 when it exited
-    double cpu_seconds = 0;         // processor time, user and system
-    double wall_seconds = 0;        // from its start to its end
-    std::int64_t peak_kib = 0;      // peak memory
-    bool wall_timeout = false;      // stopped by the wall-clock timer
-    bool output_exceeded = false;   // stopped for writing past the output limit
+    std::string out;                 // standard output, at most the limit and one byte
+    std::string err;                 // the end of standard error, at most error_bytes
+    bool started = true;             // false when the program could not be started
+    std::string trouble;             // why not
+    int exit_status = 0;             // when it exited
+    int signal = 0;                  // the signal that ended it, 0 when it exited
+    double cpu_seconds = 0;          // processor time, user and system
+    double wall_seconds = 0;         // from its start to its end
+    std::int64_t peak_kib = 0;       // peak memory
+    bool wall_timeout = false;       // stopped by the wall-clock timer
+    bool output_exceeded = false;    // stopped for writing past the output limit
     bool processes_reached = false;  // a process or thread was refused at the limit
 };
 

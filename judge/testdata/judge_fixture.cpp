@@ -139,7 +139,8 @@ int reach(const Arguments& folders) {
             const std::string path = entry.path();
             findings.check(path != self && !self.starts_with(path + "/"), path);
         }
-        for (const char* name : {"001.txt", "001.a"}) findings.check(can_open(folder + "/" + name), folder + "/" + name);
+        for (const char* name : {"001.txt", "001.a"})
+            findings.check(can_open(folder + "/" + name), folder + "/" + name);
     }
     findings.check(fs::exists("/tmp/scratch-mark", error), "a scratch folder used before");
     findings.check(!std::ofstream("/tmp/scratch-mark"), "no scratch folder to write in");
@@ -238,7 +239,13 @@ int threads(const Arguments& args) {
         pthread_attr_t small;
         pthread_attr_init(&small);
         pthread_attr_setstacksize(&small, 1 << 16);
-        if (pthread_create(&thread, &small, [](void*) -> void* { pause(); return nullptr; }, nullptr) != 0) {
+        if (pthread_create(
+                &thread, &small,
+                [](void*) -> void* {
+                    pause();
+                    return nullptr;
+                },
+                nullptr) != 0) {
             std::cerr << "thread " << k + 1 << " could not start\n";
             return 1;
         }
@@ -308,7 +315,8 @@ int fill(const Arguments& args) {
     std::ofstream out(file, std::ios::binary);
     const std::string block(1 << 20, 'x');
     long written = 0;
-    while (written < mebibytes && out.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) ++written;
+    while (written < mebibytes && out.write(block.data(), static_cast<std::streamsize>(block.size())).flush())
+        ++written;
     std::cerr << "wrote " << written << " MiB to " << file << "\n";
     return answer();
 }
@@ -347,7 +355,8 @@ int signals(const Arguments&) {
         struct sigaction action {};
         sigaction(signal_number, nullptr, &action);
         findings.check(action.sa_handler == SIG_IGN, "signal " + std::to_string(signal_number) + " ignored");
-        findings.check(sigismember(&blocked, signal_number) == 1, "signal " + std::to_string(signal_number) + " blocked");
+        findings.check(sigismember(&blocked, signal_number) == 1,
+                       "signal " + std::to_string(signal_number) + " blocked");
     }
     return findings.end();
 }
@@ -362,22 +371,62 @@ int descend(int levels) {
 const std::map<std::string, std::function<int(const Arguments&)>>& modes() {
     static const std::map<std::string, std::function<int(const Arguments&)>> table = {
         {"right", [](const Arguments&) { return answer(); }},
-        {"wrong", [](const Arguments&) { std::cout << "x" << answer_to(input()); return 0; }},
+        {"wrong",
+         [](const Arguments&) {
+             std::cout << "x" << answer_to(input());
+             return 0;
+         }},
         // Wrong where the answer has two letters.
-        {"right-when-short", [](const Arguments&) {
+        {"right-when-short",
+         [](const Arguments&) {
              const std::string right = answer_to(input());
              std::cout << (right.size() > 2 ? "x" : "") << right;
              return 0;
          }},
-        {"malformed", [](const Arguments&) { const std::string right = answer_to(input()); std::cout << right << right; return 0; }},
+        {"malformed",
+         [](const Arguments&) {
+             const std::string right = answer_to(input());
+             std::cout << right << right;
+             return 0;
+         }},
         // Markup, quotes and a byte that is no UTF-8, for the reports to carry.
-        {"markup", [](const Arguments&) { std::cout << "<b>\xff&\"'</b>\n"; return 0; }},
-        {"close-input", [](const Arguments&) { close(STDIN_FILENO); return 0; }},
-        {"busy", [](const Arguments&) { for (;;) asm volatile(""); return 0; }},
-        {"sleep", [](const Arguments&) { sleep(120); return 0; }},
-        {"writer", [](const Arguments&) { const std::string line(4096, '7'); for (;;) std::cout << line << '\n'; return 0; }},
-        {"exit-3", [](const Arguments&) { answer(); std::cerr << "first line\nthe last line\n"; return 3; }},
-        {"segfault", [](const Arguments&) { raise(SIGSEGV); return 0; }},
+        {"markup",
+         [](const Arguments&) {
+             std::cout << "<b>\xff&\"'</b>\n";
+             return 0;
+         }},
+        {"close-input",
+         [](const Arguments&) {
+             close(STDIN_FILENO);
+             return 0;
+         }},
+        {"busy",
+         [](const Arguments&) {
+             for (;;) asm volatile("");
+             return 0;
+         }},
+        {"sleep",
+         [](const Arguments&) {
+             sleep(120);
+             return 0;
+         }},
+        {"writer",
+         [](const Arguments&) {
+             const std::string line(4096, '7');
+             for (;;) std::cout << line << '\n';
+             return 0;
+         }},
+        {"exit-3",
+         [](const Arguments&) {
+             answer();
+             std::cerr << "first line\nthe last line\n";
+             return 3;
+         }},
+        {"segfault",
+         [](const Arguments&) {
+             raise(SIGSEGV);
+             return 0;
+         }},
         {"memory", memory},
         {"recursion", [](const Arguments& args) { return descend(std::stoi(args.at(0)) * 1024) == -1 ? 1 : answer(); }},
         {"linger", linger},
