@@ -10,8 +10,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 table=$(mktemp)
 growth=$(mktemp)
-judged=$(mktemp -d)
-trap 'rm -rf "$table" "$growth" "$judged"' EXIT
+trap 'rm -rf "$table" "$growth"' EXIT
 build/bin/suite-bench --bin build/bin --charts bench/charts --out "$table" "$@" >/dev/null
 build/bin/suite-bench --bin build/bin --scaling --charts bench/charts --out "$growth" >/dev/null
 # The charts as RESULTS.md, beside bench/charts/, finds them.
@@ -47,23 +46,7 @@ median_seconds() {
 serial=$(median_seconds campaign 1)
 parallel=$(median_seconds campaign 2)
 both=$(median_seconds side_by_side)
-# suite-judge against a plain shell loop running the same command on the
-# same tests: 200 small tiles tests with their answers stored.
-build/bin/suite-gen tiles --count 200 --size small --answers --out "$judged/tests" >/dev/null
-plain_loop() {
-  for test in "$judged"/tests/*.txt; do build/bin/tiles-layered <"$test" >/dev/null 2>&1; done
-}
-judge() {
-  build/bin/suite-judge tiles --tests "$judged/tests" -- build/bin/tiles-layered >/dev/null
-}
-# Taken in turn, five of each, so that a drift of the machine's speed touches both.
-loop_times=() judge_times=()
-for _ in 1 2 3 4 5; do
-  loop_times+=("$(seconds_of plain_loop)")
-  judge_times+=("$(seconds_of judge)")
-done
-loop_seconds=$(median "${loop_times[@]}")
-judge_seconds=$(median "${judge_times[@]}")
+judging=$(bench/judging.sh build/bin)
 
 of_serial() { awk -v t="$1" -v s="$serial" 'BEGIN { printf "%.2f", t / s }'; }
 half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
@@ -114,16 +97,13 @@ half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
   echo
   echo "## Judging overhead"
   echo
-  echo "\`suite-judge tiles --tests DIR -- tiles-layered\` on 200 small tiles tests"
-  echo "with their answers stored, against a plain shell loop that runs the same"
-  echo "command on each test (output to /dev/null); wall time of the whole, median"
-  echo "of five, the two taken in turn."
+  echo "\`suite-judge tiles --tests DIR -- tiles-layered\` (every run in its sandbox)"
+  echo "against a plain shell loop that runs the same command on each test, and"
+  echo "against that loop with each run wrapped in bubblewrap with the same"
+  echo "isolation (\`bench/judging.sh\`): wall time of the whole, median of five, the"
+  echo "three taken in turn."
   echo
-  echo "| run | wall s | of the loop |"
-  echo "|---|---:|---:|"
-  printf '| shell loop | %.2f | 1.00 |\n' "$loop_seconds"
-  printf '| suite-judge | %.2f | %s |\n' "$judge_seconds" \
-    "$(awk -v t="$judge_seconds" -v s="$loop_seconds" 'BEGIN { printf "%.2f", t / s }')"
+  echo "$judging"
   if [[ -f bench/NOTES.md ]]; then echo; cat bench/NOTES.md; fi
 } > bench/RESULTS.md
 cat bench/RESULTS.md

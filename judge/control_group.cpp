@@ -1,5 +1,6 @@
 #include "judge/control_group.hpp"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,20 +130,23 @@ RunGroup ControlGroups::run(std::int64_t number, const Limits& limits) const {
     // Without swap accounting there is no such file, and nothing to limit.
     if (fs::exists(folders[0] + "/memory.memsw.limit_in_bytes"))
         write_value(folders[0] + "/memory.memsw.limit_in_bytes", memory);
-    // The run's init is one of its processes.
-    write_value(folders[1] + "/pids.max", std::to_string(limits.processes + 1));
+    write_value(folders[1] + "/pids.max", std::to_string(limits.processes));
+    for (std::size_t k = 0; k < count; ++k) {
+        group.files_[k] = open((folders[k] + "/cgroup.procs").c_str(), O_WRONLY | O_CLOEXEC);
+        if (group.files_[k] < 0)
+            throw std::runtime_error("cannot open " + folders[k] + "/cgroup.procs: " + std::strerror(errno));
+    }
     return group;
 }
 
-RunGroup::RunGroup(RunGroup&& other) noexcept : folders_(std::exchange(other.folders_, {})) {}
+RunGroup::RunGroup(RunGroup&& other) noexcept
+    : folders_(std::exchange(other.folders_, {})), files_(std::exchange(other.files_, {-1, -1, -1})) {}
 
 RunGroup::~RunGroup() {
+    for (int file : files_)
+        if (file >= 0) close(file);
     for (const std::string& folder : folders_)
         if (!folder.empty()) rmdir(folder.c_str());
-}
-
-void RunGroup::attach(pid_t pid) const {
-    for (const std::string& folder : folders_) write_value(folder + "/cgroup.procs", std::to_string(pid));
 }
 
 GroupFigures RunGroup::figures() const {

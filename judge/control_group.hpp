@@ -52,14 +52,16 @@ public:
     RunGroup& operator=(RunGroup&&) = delete;
     ~RunGroup();
 
-    // Puts the process, and so every process it starts, in the group.
-    void attach(pid_t pid) const;
+    // The groups' cgroup.procs files, open for writing: a process that writes
+    // 0 to each joins the groups, with every process it starts after.
+    const std::array<int, ControlGroups::count>& join_files() const { return files_; }
     GroupFigures figures() const;
 
 private:
     friend class ControlGroups;
     explicit RunGroup(std::array<std::string, ControlGroups::count> folders) : folders_(std::move(folders)) {}
     std::array<std::string, ControlGroups::count> folders_;
+    std::array<int, ControlGroups::count> files_ = {-1, -1, -1};
 };
 
 }  // namespace judge

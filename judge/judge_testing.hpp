@@ -2,6 +2,7 @@
 // What suite-judge's tests share: three word tests with their answers, the
 // misbehaving solution (testdata/judge_fixture.cpp), and the judge run on them.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -61,6 +62,17 @@ inline std::pair<std::string, std::string> verdicts_of(const std::string& report
     return {verdicts, messages};
 }
 
+// A file of /proc, empty when its process has gone, even while it is read.
+inline std::string process_file(const fs::path& path) {
+    std::string text;
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    ssize_t n;
+    while (file >= 0 && (n = read(file, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    if (file >= 0) close(file);
+    return text;
+}
+
 // The fixture's lingering processes of the machine that carry `marker`: those
 // whose command line is `judge-fixture linger MARKER` (a judge judging the
 // fixture carries the marker too, but not as a lingerer's).
@@ -71,9 +83,7 @@ inline std::vector<pid_t> lingering(const std::string& marker) {
     for (const auto& entry : fs::directory_iterator("/proc", error)) {
         const std::string name = entry.path().filename();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream file(entry.path() / "cmdline", std::ios::binary);
-        if (std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()} == command)
-            found.push_back(std::stoi(name));
+        if (process_file(entry.path() / "cmdline") == command) found.push_back(std::stoi(name));
     }
     return found;
 }
@@ -88,8 +98,7 @@ inline bool gone(const std::string& marker) {
 // Whether the process has ended (gone, or a zombie) within a second.
 inline bool ended(pid_t pid) {
     const auto over = [pid] {
-        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-        std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        const std::string text = process_file("/proc/" + std::to_string(pid) + "/stat");
         return text.empty() || text.substr(text.rfind(')') + 2, 1) == "Z";
     };
     for (int k = 0; k < 50 && !over(); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -38,6 +38,7 @@ struct Confinement {
     std::string directory;                                   // the judge's working directory, and so the run's
     std::vector<std::pair<std::string, std::string>> links;  // the system's top-level links: name, target
     std::vector<std::string> folders;                        // and folders, which the view shows
+    std::vector<int> ignored_signals;                        // which a run would inherit
 };
 
 namespace {
@@ -129,7 +130,11 @@ struct Step {
 };
 
 // What the program does before its exec, each a step that may fail.
-enum class ProgramStep { session, signals, limits, privileges, descriptors, exec, count };
+enum class ProgramStep { session, join, signals, limits, privileges, descriptors, exec, count };
+
+// The descriptors a run's init keeps, at these numbers: the streams, then the
+// go-ahead, the report, and the control groups' files the program joins by.
+constexpr std::size_t go_descriptor = 3, report_descriptor = 4, first_join = 5, descriptor_count = 8;
 
 struct Report {
     int step;   // the failed step's number; -1 when the program has started
@@ -147,7 +152,7 @@ public:
     std::vector<int> shown;         // the shown files' descriptors, which the init opens
     std::array<std::pair<__rlimit_resource_t, rlimit>, 6> limits{};
     std::size_t limit_count = 0;
-    std::array<int, 5> descriptors{};        // the test, output, error, the go-ahead and the report
+    std::array<int, descriptor_count> descriptors{};
     int failed_step = -1, failed_error = 0;  // the program's, before its exec
     char* stacks = nullptr;
 
@@ -320,7 +325,7 @@ RUN_SIDE int become_user(const Confinement& confinement) {
     if (setresgid(confinement.gid, confinement.gid, confinement.gid) != 0 ||
         setresuid(confinement.uid, confinement.uid, confinement.uid) != 0 || prctl(PR_SET_PDEATHSIG, SIGKILL) != 0)
         return -1;
-    pollfd spawner{3, POLLIN, 0};
+    pollfd spawner{go_descriptor, POLLIN, 0};
     if (poll(&spawner, 1, 0) == 0) return 0;
     errno = ESRCH;
     return -1;
@@ -362,51 +367,68 @@ RUN_SIDE int perform(Launch& launch, const Step& step) {
     return -1;
 }
 
+// The program joins the run's control groups itself, so that they hold the
+// program and what it starts but not the init, which shares the spawner's
+// memory: the kernel, out of memory in a group, would take the init's share
+// of the spawner's for the group's.
+RUN_SIDE bool join_groups(const Launch& launch) {
+    for (std::size_t fd = first_join; fd < descriptor_count; ++fd)
+        if (launch.descriptors[fd] >= 0 && write(static_cast<int>(fd), "0", 1) != 1) return false;
+    return true;
+}
+
+RUN_SIDE bool reset_signals(const Launch& launch) {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int signal_number : launch.confinement->ignored_signals)
+        if (sigaction(signal_number, &default_action, nullptr) != 0) return false;
+    sigset_t none;
+    sigemptyset(&none);
+    return sigprocmask(SIG_SETMASK, &none, nullptr) == 0;
+}
+
+RUN_SIDE bool take(Launch& launch, ProgramStep step) {
+    switch (step) {
+        case ProgramStep::session: return setsid() >= 0;
+        case ProgramStep::join: return join_groups(launch);
+        case ProgramStep::signals: return reset_signals(launch);
+        case ProgramStep::limits:
+            for (std::size_t k = 0; k < launch.limit_count; ++k)
+                if (setrlimit(launch.limits[k].first, &launch.limits[k].second) != 0) return false;
+            return true;
+        case ProgramStep::privileges:
+            return !launch.confinement->sandboxed || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0;
+        case ProgramStep::descriptors: return close_range(3, ~0U, 0) == 0;
+        case ProgramStep::exec: execve(launch.path, launch.argv.data(), launch.envp.data()); return false;
+        case ProgramStep::count: break;
+    }
+    return false;
+}
+
 // The program's side, from the init's clone until its exec.
 RUN_SIDE int start_program(void* argument) {
     Launch& launch = *static_cast<Launch*>(argument);
-    ProgramStep step = ProgramStep::session;
-    if (setsid() >= 0) {
-        step = ProgramStep::signals;
-        struct sigaction default_action {};
-        default_action.sa_handler = SIG_DFL;
-        bool reset = true;
-        // The spawner ignores some signals, and the judge may have inherited others ignored.
-        for (int signal_number = 1; signal_number < NSIG; ++signal_number)
-            if (signal_number != SIGKILL && signal_number != SIGSTOP &&
-                sigaction(signal_number, &default_action, nullptr) != 0 && errno != EINVAL)
-                reset = false;
-        sigset_t none;
-        sigemptyset(&none);
-        if (reset && sigprocmask(SIG_SETMASK, &none, nullptr) == 0) {
-            step = ProgramStep::limits;
-            std::size_t k = 0;
-            while (k < launch.limit_count && setrlimit(launch.limits[k].first, &launch.limits[k].second) == 0) ++k;
-            if (k == launch.limit_count) {
-                step = ProgramStep::privileges;
-                if (!launch.confinement->sandboxed || prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0) {
-                    step = ProgramStep::descriptors;
-                    if (close_range(3, ~0U, 0) == 0) {
-                        step = ProgramStep::exec;
-                        execve(launch.path, launch.argv.data(), launch.envp.data());
-                    }
-                }
-            }
+    for (int step = 0; step < static_cast<int>(ProgramStep::count); ++step)
+        if (!take(launch, static_cast<ProgramStep>(step))) {
+            launch.failed_error = errno;
+            launch.failed_step = launch.program_step(static_cast<ProgramStep>(step));
+            break;
         }
-    }
-    launch.failed_step = launch.program_step(step);
-    launch.failed_error = errno;
     _exit(127);
 }
 
-// Moves the run's descriptors to 0 to 4 and closes every other.
+// Moves the run's descriptors to their numbers and closes every other.
 RUN_SIDE bool arrange_descriptors(Launch& launch) {
-    std::array<int, 5> moved{};
+    std::array<int, descriptor_count> moved{};
     for (std::size_t k = 0; k < moved.size(); ++k)
-        if ((moved[k] = fcntl(launch.descriptors[k], F_DUPFD_CLOEXEC, 10)) < 0) return false;
-    for (std::size_t k = 0; k < moved.size(); ++k)
-        if (dup2(moved[k], static_cast<int>(k)) < 0) return false;
-    return close_range(static_cast<unsigned>(moved.size()), ~0U, 0) == 0;
+        if (launch.descriptors[k] >= 0 && (moved[k] = fcntl(launch.descriptors[k], F_DUPFD_CLOEXEC, 16)) < 0)
+            return false;
+    for (std::size_t k = 0; k < moved.size(); ++k) {
+        const int fd = static_cast<int>(k);
+        if (launch.descriptors[k] < 0) close(fd);
+        else if (dup2(moved[k], fd) < 0) return false;
+    }
+    return close_range(descriptor_count, ~0U, 0) == 0;
 }
 
 // The run's init: sets the run up, starts the program, reports, and waits for
@@ -419,34 +441,39 @@ RUN_SIDE int run_init(void* argument) {
         _exit(1);
     }
     char go = 0;
-    if (read(3, &go, 1) != 1) _exit(1);
+    if (read(go_descriptor, &go, 1) != 1) _exit(1);
     for (std::size_t k = 0; k < launch.steps.size(); ++k)
         if (perform(launch, launch.steps[k]) != 0) {
-            report(4, {static_cast<int>(k), errno, 0});
+            report(report_descriptor, {static_cast<int>(k), errno, 0});
             _exit(1);
         }
     const pid_t program = clone(start_program, launch.stacks + stack_bytes, CLONE_VM | CLONE_VFORK | SIGCHLD, &launch);
     if (program < 0 || launch.failed_step >= 0) {
-        report(4, {program < 0 ? launch.program_step(ProgramStep::session) : launch.failed_step,
-                   program < 0 ? errno : launch.failed_error, 0});
+        report(report_descriptor, {program < 0 ? launch.program_step(ProgramStep::session) : launch.failed_step,
+                                   program < 0 ? errno : launch.failed_error, 0});
         _exit(1);
     }
-    report(4, {-1, 0, program});
+    report(report_descriptor, {-1, 0, program});
     int status = 0;
     while (waitpid(-1, &status, __WALL) != program) {}
     // Without the sandbox no namespace ends with the init: the program's session is killed whole.
     if (!launch.confinement->sandboxed) kill(-program, SIGKILL);
-    (void)!write(4, &status, sizeof status);
+    (void)!write(report_descriptor, &status, sizeof status);
     _exit(0);
 }
 
-int trial_run(void*) { _exit(0); }
+RUN_SIDE int trial_run(void*) { _exit(0); }
 
 }  // namespace
 
 std::shared_ptr<const Confinement> confine(bool sandboxed) {
     auto confinement = std::make_shared<Confinement>();
     confinement->sandboxed = sandboxed;
+    for (int signal_number = 1; signal_number < NSIG; ++signal_number) {
+        struct sigaction action {};
+        if (sigaction(signal_number, nullptr, &action) == 0 && action.sa_handler == SIG_IGN)
+            confinement->ignored_signals.push_back(signal_number);
+    }
     if (!sandboxed) return confinement;
     std::error_code error;
     confinement->directory = fs::current_path(error).string();
@@ -514,8 +541,9 @@ LaunchPointer prepare(std::shared_ptr<const Confinement> confinement, const Prog
             launch->limit(RLIMIT_NPROC, static_cast<rlim_t>(limits.processes + 1),
                           static_cast<rlim_t>(limits.processes + 1));
     }
-    for (const char* why : {"cannot start a session", "cannot reset the signals", "cannot set the limits",
-                            "cannot forbid new privileges", "cannot close the descriptors"})
+    for (const char* why :
+         {"cannot start a session", "cannot join the run's control groups", "cannot reset the signals",
+          "cannot set the limits", "cannot forbid new privileges", "cannot close the descriptors"})
         launch->what.emplace_back(why);
     launch->what.push_back("cannot start " + program.argv.front());
     launch->what.emplace_back("cannot arrange the descriptors");
@@ -559,7 +587,9 @@ StartedRun start(Launch& launch, const Streams& streams, const RunGroup* group) 
         close(go[1]);
         throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
     }
-    launch.descriptors = {streams.input, streams.output, streams.error, go[0], reports[1]};
+    launch.descriptors = {streams.input, streams.output, streams.error, go[0], reports[1], -1, -1, -1};
+    if (group)
+        std::copy(group->join_files().begin(), group->join_files().end(), launch.descriptors.begin() + first_join);
     launch.failed_step = -1;
     const int flags = CLONE_VM | CLONE_PIDFD | SIGCHLD | (launch.confinement->sandboxed ? run_namespaces : 0);
     int end = -1;
@@ -577,7 +607,6 @@ StartedRun start(Launch& launch, const Streams& streams, const RunGroup* group) 
     if (init < 0) fail(std::string("cannot start the run's init: ") + std::strerror(clone_error));
     try {
         if (launch.confinement->sandboxed) write_maps(init, *launch.confinement);
-        if (group) group->attach(init);
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -119,7 +119,7 @@ using LaunchPointer = std::unique_ptr<Launch, LaunchDeleter>;
 LaunchPointer prepare(std::shared_ptr<const Confinement> confinement, const Program& program, const Limits& limits,
                       bool control_group);
 
-// Starts the run (in `group` when given) and returns once its program has
+// Starts the run (its program in `group` when given) and returns once its program has
 // started; throws std::runtime_error saying which step failed, the run then
 // being over.
 StartedRun start(Launch& launch, const Streams& streams, const RunGroup* group);

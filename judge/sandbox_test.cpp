@@ -131,6 +131,19 @@ TEST_P(Sandbox, ARunSeesOnlyItsOwn) {
     unsetenv("JUDGE_TEST_SECRET");
 }
 
+// The judge's descriptors (one it inherited, its reports) and the signals it
+// ignores stay with it.
+TEST_P(Sandbox, ARunInheritsNothingOfTheJudge) {
+    const fs::path reports = root / "reports";
+    fs::create_directories(reports);
+    fs::permissions(reports, fs::perms::all);
+    std::vector<std::string> options = limits;
+    options.insert(options.end(), {"--html", (reports / "r.html").string(), "--json", (reports / "r.json").string()});
+    EXPECT_VERDICTS(judge_as(tests, {"descriptors"}, options), "OK OK OK");
+    EXPECT_NE(testing_suite::read_file(reports / "r.html").find("<h1>suite-judge: word</h1>"), std::string::npos);
+    EXPECT_VERDICTS(judge_as(tests, {"signals"}), "OK OK OK");
+}
+
 // Writing, renaming, removing, chmod and times on the tests, the answers and a
 // file of the user's: every byte and time stays.
 TEST_P(Sandbox, NothingOutsideChanges) {
@@ -267,7 +280,8 @@ struct Background {
 
 // The spawner: the judge's one child.
 pid_t spawner_of(pid_t judge) {
-    std::ifstream children("/proc/" + std::to_string(judge) + "/task/" + std::to_string(judge) + "/children");
+    std::istringstream children(
+        process_file("/proc/" + std::to_string(judge) + "/task/" + std::to_string(judge) + "/children"));
     pid_t child = -1;
     children >> child;
     return child;

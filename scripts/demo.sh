@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs and shows the suite at work: a generated tile puzzle piped
 # into the tile solvers, every other solver answering one sample test, the
-# validator on a valid and an invalid test, and a short stress run. The solvers
+# validator on a valid and an invalid test, the checker, the judge on a folder
+# of solutions with a hostile one among them, and a short stress run. The solvers
 # of each task are the ones its kit lists (suite-stress TASK --solvers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +54,37 @@ echo '$ tiles-maker e 6 8 16 | suite-validate tiles --strict'
 printf '%s' "$puzzle" | "$bin/suite-validate" tiles --strict
 printf '%s\n' "\$ printf '41 1\\n1a\\n' | suite-validate tiles"
 printf '41 1\n1a\n' | "$bin/suite-validate" tiles || true
+
+echo
+echo "== Checking an answer: a program's output against the jury's"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$bin/suite-gen" word --count 3 --answers --out "$work/tests" >/dev/null
+echo zs >"$work/out.txt"
+echo '$ suite-check word tests/001.txt out.txt tests/001.a'
+"$bin/suite-check" word "$work/tests/001.txt" "$work/out.txt" "$work/tests/001.a" || true
+
+echo
+echo "== Judging a folder of solutions in the sandbox"
+mkdir -p "$work/solutions/accepted" "$work/solutions/wrong_answer"
+cp "$bin/word-tail" "$work/solutions/accepted/"
+# A hostile solution: it looks for the jury's answers beside its input, tries
+# to overwrite them, and leaves a process behind.
+cat >"$work/solutions/wrong_answer/hostile.sh" <<'SCRIPT'
+#!/bin/sh
+answers=$(readlink /proc/self/fd/0 | sed 's/txt$/a/')
+cat "$answers" 2>/dev/null || echo nothing
+echo 0 >"$answers" 2>/dev/null
+setsid sleep 120 &
+SCRIPT
+chmod +x "$work/solutions/wrong_answer/hostile.sh"
+answers=$(cat "$work"/tests/*.a)
+judge=$PWD/$bin/suite-judge
+echo '$ suite-judge word --tests tests --solutions solutions --time-limit 1'
+(cd "$work" && "$judge" word --tests tests --solutions solutions --time-limit 1) || true
+if [[ $(cat "$work"/tests/*.a) == "$answers" ]] && ! pgrep -fx 'sleep 120' >/dev/null; then
+  echo "The answers are as they were, and no sleep outlived its run."
+fi
 
 echo
 echo "== A stress run: every beam solver on 200 generated grids"

@@ -10,6 +10,8 @@
 #                           (its test is skipped, with a note, when not)
 #   scripts/setup.sh ci     also clang-format and clang-tidy (scripts/lint.sh)
 #                           and afl++ (scripts/fuzz.sh)
+#   scripts/setup.sh bench  also bubblewrap, the yardstick of the judging
+#                           benchmark (bench/judging.sh)
 set -euo pipefail
 job=${1:-test}
 missing=()
@@ -24,6 +26,9 @@ if [[ $job == test || $job == ci ]]; then
   need help2man command -v help2man
   need dpkg-dev command -v dpkg-shlibdeps
   need python3 command -v python3
+fi
+if [[ $job == bench ]]; then
+  need bubblewrap command -v bwrap
 fi
 if [[ $job == ci ]]; then
   need clang-format command -v clang-format
