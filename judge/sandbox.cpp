@@ -49,7 +49,9 @@ constexpr int run_namespaces = CLONE_NEWUSER | CLONE_NEWPID | CLONE_NEWNS | CLON
 constexpr const char* run_path = "/usr/local/bin:/usr/bin:/bin";
 
 // Where the view's root is put together, hidden from the machine by the run's
-// mount namespace; the files to show under it are opened before.
+// mount namespace; the files to show under it are opened before. The mounts
+// copied into a namespace of a less privileged user namespace propagate
+// nothing back, so nothing made here reaches the machine.
 constexpr const char* stage = "/tmp";
 
 constexpr std::size_t stack_bytes = std::size_t{128} << 10;
@@ -109,7 +111,6 @@ struct Step {
     enum class Kind {
         open_shown,  // opens shown file `index` at `source`, before root is given up
         become_user,
-        private_mounts,
         stage,      // mounts the view's root and goes there
         folder,     // makes `target`
         link,       // makes `target` a link to `source`
@@ -261,7 +262,6 @@ void add_view(Launch& launch, const Confinement& confinement, const Program& pro
                    "cannot open " + program.shown[k] + " to show it");
     launch.shown.assign(program.shown.size(), -1);
     launch.add({Step::Kind::become_user}, "cannot become the run's user");
-    launch.add({Step::Kind::private_mounts}, "cannot make the mounts private");
     launch.add({Step::Kind::stage, stage}, std::string("cannot mount the view's root on ") + stage);
     add_system(launch, confinement, "size=" + std::to_string(limits.memory_bytes) + ",mode=1777");
     const char* directory = add_directory(launch, confinement);
@@ -340,7 +340,6 @@ RUN_SIDE int perform(Launch& launch, const Step& step) {
             return file < 0 ? -1 : 0;
         }
         case Kind::become_user: return become_user(*launch.confinement);
-        case Kind::private_mounts: return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
         case Kind::stage:
             return mount("tmpfs", step.target, "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=755") == 0
                        ? chdir(step.target)
