@@ -8,6 +8,7 @@
 #   bench/judging.sh [BIN]     the programs of BIN (default build/bin)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/seconds.sh
 bin=$(realpath "${1:-build/bin}")
 scripts/setup.sh bench >/dev/null
 work=$(mktemp -d)
@@ -37,14 +38,6 @@ bubblewrap_loop() {
 judge() {
   "$bin/suite-judge" tiles --tests "$1" -- "$solver" >/dev/null
 }
-seconds_of() {
-  local start end
-  start=$(date +%s.%N)
-  "$@"
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
-}
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 ratio() { awk -v t="$1" -v s="$2" 'BEGIN { printf "%.2f", t / s }'; }
 
 echo "| tests | shell loop s | suite-judge s | of the loop | bubblewrap loop s | of the loop |"

@@ -6,6 +6,7 @@
 # and cached where suite-bench keeps them by default (see its --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/seconds.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
 table=$(mktemp)
@@ -30,14 +31,6 @@ side_by_side() {
   campaign 1 & campaign 1
   wait
 }
-seconds_of() {
-  local start end
-  start=$(date +%s.%N)
-  "$@"
-  end=$(date +%s.%N)
-  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
-}
-median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 median_seconds() {
   local times=()
   for _ in 1 2 3; do times+=("$(seconds_of "$@")"); done
