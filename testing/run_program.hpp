@@ -31,6 +31,17 @@ std::string program_path(const std::string& program);
 // standard input and `args` after the program name.
 Run run_program(const std::string& program, const std::string& input, const std::vector<std::string>& args = {});
 
+// How many of `count` generated inputs a test over every task's programs
+// takes: half in the sanitizer build, where each run costs several times
+// as much and the Release build takes them all.
+constexpr int share_of_inputs(int count) {
+#ifdef __SANITIZE_ADDRESS__
+    return (count + 1) / 2;
+#else
+    return count;
+#endif
+}
+
 // AddressSanitizer's operator new ends the process with its own report instead
 // of throwing std::bad_alloc, so a test of a failed allocation runs only in the
 // normal build.

@@ -58,7 +58,7 @@ TEST_P(CrossCheck, EverySolverAgainstTheMainSolver) {
     const suite::Kit& kit = *GetParam();
     int differing = 0;
     for (const auto& [size, count] : {std::pair{suite::Size::small, 100}, {suite::Size::medium, 20}})
-        for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, count))
+        for (const suite::Test& test : testing_suite::tests_of(kit, size, 23, testing_suite::share_of_inputs(count)))
             differing += judge_solvers(kit, testing_suite::input_of(test), test.excluded);
     // A task whose solvers may differ shows it on these tests, so the wrong answers above are judged.
     if (!kit.may_differ.empty()) {

@@ -242,7 +242,9 @@ class RealSolvers : public ::testing::TestWithParam<Clean> {};
 
 TEST_P(RealSolvers, AgreeOnSmallTests) {
     const auto& [task, runs] = GetParam();
-    auto run = run_program("suite-stress", "", {task, "--runs", std::to_string(runs), "--seed", "20261215"});
+    auto run =
+        run_program("suite-stress", "",
+                    {task, "--runs", std::to_string(testing_suite::share_of_inputs(runs)), "--seed", "20261215"});
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     // Every solver ran; on some tests a solver's own limits leave it out.
     for (const auto& solver : suite::kit_named(task)->solvers)
