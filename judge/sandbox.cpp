@@ -189,7 +189,8 @@ rlim_t address_guard(std::int64_t memory_bytes) {
     return static_cast<rlim_t>(std::max(2 * memory_bytes, memory_bytes + (std::int64_t{1} << 30)));
 }
 
-// The folders on the way to `path` (relative to the view's root), and then it.
+// The folders on the way to `relative`, a path from the view's root: each
+// part of it that a slash ends.
 void make_folders(Launch& launch, std::string_view relative) {
     for (std::size_t slash = relative.find('/'); slash != std::string_view::npos; slash = relative.find('/', slash + 1))
         launch.add({Step::Kind::folder, launch.keep(std::string(relative.substr(0, slash)))},
