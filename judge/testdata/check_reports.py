@@ -26,7 +26,7 @@ def expect(condition, what):
 def check_json(path, solutions, tests):
     with open(path, encoding="utf-8") as file:
         report = json.load(file)
-    for key in ("task", "limits", "solutions", "runs", "summary"):
+    for key in ("task", "limits", "measure", "solutions", "runs", "summary"):
         expect(key in report, f"json: no {key}")
     expect(len(report["solutions"]) == solutions, f"json: {len(report['solutions'])} solutions")
     expect(len(report["runs"]) == solutions * tests, f"json: {len(report['runs'])} runs")
@@ -35,6 +35,7 @@ def check_json(path, solutions, tests):
         for key in ("cpu_seconds", "wall_seconds", "peak_mib"):
             expect(isinstance(run[key], (int, float)), f"json: {key} is not a number")
         expect(isinstance(run["message"], str), "json: message is not text")
+        expect(isinstance(run["stderr"], str), "json: stderr is not text")
 
 
 def check_junit(path, solutions, tests):
