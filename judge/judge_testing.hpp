@@ -56,7 +56,7 @@ inline std::pair<std::string, std::string> verdicts_of(const std::string& report
     std::istringstream lines(report);
     std::string line, verdicts, messages;
     while (std::getline(lines, line) && !line.starts_with("runs: ")) {
-        verdicts += (verdicts.empty() ? "" : " ") + line.substr(4, 2);
+        verdicts += (verdicts.empty() ? "" : " ") + line.substr(line.find(' ') + 1, 2);
         messages += line.substr(line.find("MiB  ") + 5) + "\n";
     }
     return {verdicts, messages};

@@ -63,7 +63,7 @@ std::string_view short_name(Verdict verdict) {
     return "FL";
 }
 
-Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limits& limits, const std::string& input,
+Judgement judgement_of(const Checker& check, const LimitedRun& run, const Limits& limits, const std::string& input,
                        const std::string& answer) {
     if (!run.started) return {Verdict::runtime_error, run.trouble};
     const double peak = static_cast<double>(run.peak_kib) * 1024;
@@ -80,8 +80,8 @@ Judgement judgement_of(const suite::Kit& kit, const LimitedRun& run, const Limit
         return {Verdict::output_limit,
                 "more than " + mebibytes(static_cast<double>(limits.output_bytes)) + " of output"};
     if (run.signal != 0 || run.exit_status != 0) return {Verdict::runtime_error, runtime_error_message(run, limits)};
-    const suite::Check check = kit.check(input, run.out, answer);
-    return {verdict_of(check.verdict), suite::check_line(check)};
+    const suite::Check checked = check(input, run.out, answer);
+    return {verdict_of(checked.verdict), suite::check_line(checked)};
 }
 
 }  // namespace judge

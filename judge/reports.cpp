@@ -81,8 +81,9 @@ std::string number(const char* format, double value) {
 
 double peak_mib(const Judged& judged) { return static_cast<double>(judged.run.peak_kib) / 1024; }
 
-std::string limits_line(const Limits& limits) {
-    return "time " + number("%g", limits.time_seconds) + " s, memory " +
+std::string limits_line(const Results& results) {
+    const Limits& limits = results.limits;
+    return "time " + number("%g", limits.time_seconds) + " s (" + results.time_source + "), memory " +
            number("%g", static_cast<double>(limits.memory_bytes >> 20)) + " MiB, output " +
            number("%g", static_cast<double>(limits.output_bytes >> 20)) + " MiB, " + std::to_string(limits.processes) +
            " processes";
@@ -161,12 +162,12 @@ void write_testsuite(std::ostream& out, const Results& results, std::size_t s, c
     const Solution& solution = results.solutions[s];
     const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
     const auto [tests, failures, errors, skipped, seconds] = tally_of(results, s, why);
-    const std::string classname = escaped(std::string(results.task) + "." + solution.name);
-    out << "  <testsuite name=\"" << escaped(solution.name) << "\" package=\"" << results.task << "\" id=\"" << s
-        << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\""
+    const std::string classname = escaped(results.task + "." + solution.name);
+    out << "  <testsuite name=\"" << escaped(solution.name) << "\" package=\"" << escaped(results.task) << "\" id=\""
+        << s << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\""
         << skipped << "\" time=\"" << number("%.3f", seconds) << "\" timestamp=\"" << time << "\" hostname=\""
         << escaped(hostname()) << "\">\n    <properties>\n      <property name=\"expectation\" value=\""
-        << solution.expectation->name << "\"/>\n      <property name=\"limits\" value=\"" << limits_line(results.limits)
+        << solution.expectation->name << "\"/>\n      <property name=\"limits\" value=\"" << limits_line(results)
         << "\"/>\n      <property name=\"measure\" value=\"" << escaped(measure_line(results.measure))
         << "\"/>\n    </properties>\n";
     for (std::size_t t = 0; t < results.tests.size(); ++t) {
@@ -214,7 +215,7 @@ void write_json(std::ostream& out, const Results& results) {
         << ",\n  \"limits\": {\"time_seconds\": " << number("%g", results.limits.time_seconds)
         << ", \"memory_mib\": " << (results.limits.memory_bytes >> 20)
         << ", \"output_mib\": " << (results.limits.output_bytes >> 20)
-        << ", \"processes\": " << results.limits.processes
+        << ", \"processes\": " << results.limits.processes << ", \"time_source\": " << json_string(results.time_source)
         << "},\n  \"measure\": " << json_string(measure_line(results.measure)) << ",\n  \"solutions\": [";
     for (std::size_t s = 0; s < results.solutions.size(); ++s) {
         const Solution& solution = results.solutions[s];
@@ -250,7 +251,7 @@ void write_junit(std::ostream& out, const Results& results) {
     for (std::size_t s = 0; s < results.solutions.size(); ++s)
         all += tally_of(results, s, miss(*results.solutions[s].expectation, verdicts_of(results, s), results.tests));
     const auto [tests, failures, errors, skipped, seconds] = all;
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"suite-judge " << results.task
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"suite-judge " << escaped(results.task)
         << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" time=\""
         << number("%.3f", seconds) << "\">\n";
     const std::string time = timestamp();
@@ -259,10 +260,10 @@ void write_junit(std::ostream& out, const Results& results) {
 }
 
 void write_html(std::ostream& out, const Results& results) {
-    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>suite-judge: " << results.task
-        << "</title>\n<style>\n"
-        << page_style << "</style>\n</head>\n<body>\n<h1>suite-judge: " << results.task
-        << "</h1>\n<p class=\"limits\">Limits per run: " << limits_line(results.limits)
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>suite-judge: "
+        << escaped(results.task) << "</title>\n<style>\n"
+        << page_style << "</style>\n</head>\n<body>\n<h1>suite-judge: " << escaped(results.task)
+        << "</h1>\n<p class=\"limits\">Limits per run: " << limits_line(results)
         << "</p>\n<p class=\"measure\">Runs: " << escaped(measure_line(results.measure))
         << "</p>\n<ul class=\"summary\">\n";
     for (const std::string& line : summary(results)) out << "<li>" << escaped(line) << "</li>\n";

@@ -26,8 +26,9 @@ struct Judged {
 };
 
 struct Results {
-    std::string_view task;
+    std::string task;  // "beams", or a preparer's own task's name
     Limits limits;
+    std::string time_source;  // where the time limit came from: "--time-limit", "problem.yaml", "the default"
     Measure measure = Measure::no_sandbox;
     std::vector<std::string> tests = {};  // their names: "007"
     std::vector<Solution> solutions = {};

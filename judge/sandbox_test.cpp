@@ -101,7 +101,7 @@ protected:
     // The runs were measured by a control group (whole runs), not by rlimits.
     static bool by_control_group(const testing_suite::Run& run) {
         return run.out.find(
-                   "\nruns: sandbox; memory, processes and processor time of the whole run (control group)\n") !=
+                   "\nruns: sandbox; memory, processes and processor time of the whole run (control group);") !=
                std::string::npos;
     }
 

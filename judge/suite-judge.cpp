@@ -17,6 +17,7 @@
 #include "tools/command_line.hpp"
 #include "tools/file_reader.hpp"
 #include "judge/reports.hpp"
+#include "judge/test_set.hpp"
 #include "judge/text.hpp"
 #include "kit/validation.hpp"
 #include "tools/keep.hpp"
@@ -114,10 +115,17 @@ Exit status:
 )";
 }
 
-struct Test {
-    std::string name;  // "007"
-    fs::path file;
-    std::optional<fs::path> answer;  // stored beside it
+using judge::Test;
+
+// What is judged: a task of the suite (its kit), or a preparer's own, given
+// by a checker command or a package; how outputs are checked, and how a test
+// without a stored answer gets one.
+struct Task {
+    std::string name;
+    const suite::Kit* kit = nullptr;
+    judge::Checker check;
+    std::optional<judge::Package> package = std::nullopt;
+    std::optional<judge::Program> reference = std::nullopt;  // --answers-by
 };
 
 // A test read and made ready: its input, the jury's answer and the solvers of
@@ -130,7 +138,7 @@ struct Prepared {
     std::optional<std::string> fault = std::nullopt;  // the judge's own, which stops it
 };
 
-// The folder of generated tests, removed when the tool exits.
+// The judge's own files (generated tests, a checker's files), removed when the tool exits.
 fs::path scratch;
 
 void remove_scratch() {
@@ -138,49 +146,123 @@ void remove_scratch() {
     if (!scratch.empty()) fs::remove_all(scratch, error);
 }
 
+const fs::path& scratch_folder() {
+    if (!scratch.empty()) return scratch;
+    std::string pattern = (fs::temp_directory_path() / "suite-judge-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) fail("cannot make a folder in " + fs::temp_directory_path().string());
+    scratch = pattern;
+    std::atexit(remove_scratch);
+    return scratch;
+}
+
 std::string three_digits(std::int64_t number) {
     const std::string digits = std::to_string(number);
     return std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') + digits;
 }
 
-std::vector<Test> stored_tests(const tools::CommandLine& line) {
-    const fs::path folder = line.folder("--tests");
-    std::vector<Test> tests;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file() && !tools::is_answer_file(entry.path())) {
-            const fs::path answer = tools::answer_file(entry.path());
-            tests.push_back({entry.path().stem().string(), entry.path(),
-                             fs::exists(answer) ? std::optional(answer) : std::nullopt});
-        }
-    if (error) line.mistake("cannot read the folder " + folder.string() + ": " + error.message());
-    if (tests.empty()) line.mistake("no test files in " + folder.string());
-    std::sort(tests.begin(), tests.end(), [](const Test& a, const Test& b) { return a.file < b.file; });
-    return tests;
-}
-
-std::vector<Test> generated_tests(const tools::CommandLine& line) {
-    std::string pattern = (fs::temp_directory_path() / "suite-judge-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) fail("cannot make a folder for the tests in " + fs::temp_directory_path().string());
-    scratch = pattern;
-    std::atexit(remove_scratch);
-    std::vector<Test> tests;
-    const std::int64_t runs = line.count("--runs", 1, 20);
-    for (std::int64_t run = 1; run <= runs; ++run) {
-        const Test test{three_digits(run), scratch / (three_digits(run) + ".txt"), std::nullopt};
-        tools::write_file(test.file, tools::generated_input(line.kit(), line.seed(), line.size(), run, line.bin()));
-        tests.push_back(test);
+// A solution's command as its runs start it; a command-line mistake when there is no such program.
+judge::Program program_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
+    try {
+        judge::Program program = judge::program_of(command, !line.has("--no-sandbox"));
+        if (!judge::Spawner::fits(program)) line.mistake("the command is longer than a run takes (64 KiB)");
+        return program;
+    } catch (const std::runtime_error& error) {
+        line.mistake(error.what());
     }
+}
+
+Task task_of(const tools::CommandLine& line) {
+    if (line.suite_task()) {
+        for (const char* option : {"--answers-by", "--checker-exit-codes"})
+            if (line.has(option)) line.mistake(std::string(option) + " has no meaning for a task of the suite");
+        return {std::string(line.kit().task), &line.kit(),
+                [&kit = line.kit()](const std::string& input, const std::string& output, const std::string& answer) {
+                    return kit.check(input, output, answer);
+                }};
+    }
+    if (!line.files().empty())
+        line.mistake("a TASK and " + std::string(line.has("--package") ? "--package" : "--checker") +
+                     " exclude each other");
+    for (const char* option : {"--runs", "--seed", "--size"})
+        if (line.has(option)) line.mistake(std::string(option) + " has no meaning for a task of your own");
+    Task task;
+    if (line.has("--package")) {
+        if (line.has("--checker") || line.has("--tests"))
+            line.mistake(std::string(line.has("--checker") ? "--checker" : "--tests") +
+                         " has no meaning with --package");
+        try {
+            task.package = judge::read_package(line.folder("--package"));
+        } catch (const std::runtime_error& error) {
+            line.mistake(error.what());
+        }
+        task.name = task.package->name;
+    } else {
+        if (!line.has("--tests")) line.mistake("--checker needs --tests");
+        task.name = "checker";
+    }
+    const std::optional<std::vector<std::string>> command =
+        line.has("--checker") ? std::optional(line.command("--checker")) : task.package->validator;
+    const std::string codes = line.has("--checker-exit-codes") ? line.value("--checker-exit-codes") : "";
+    if (!codes.empty() && codes != "0" && codes != "42")
+        line.mistake("--checker-exit-codes is 0 (testlib's) or 42 (the package format's), not '" + codes + "'");
+    const judge::Convention convention = codes == "42" || (task.package && !line.has("--checker"))
+                                             ? judge::Convention::package
+                                             : judge::Convention::testlib;
+    task.check = command ? judge::command_checker(*command, convention, scratch_folder()) : judge::token_checker();
+    if (line.has("--answers-by")) task.reference = program_of(line, line.command("--answers-by"));
+    return task;
+}
+
+std::vector<Test> tests_of(const tools::CommandLine& line, const Task& task) {
+    std::vector<Test> tests;
+    if (task.package) tests = task.package->tests;
+    else if (line.has("--tests")) {
+        try {
+            tests = judge::stored_tests(line.folder("--tests"), task.kit ? judge::Naming::suite : judge::Naming::own);
+        } catch (const std::runtime_error& error) {
+            line.mistake(error.what());
+        }
+        if (tests.empty()) line.mistake("no test files in " + line.folder("--tests").string());
+    } else {
+        const std::int64_t runs = line.count("--runs", 1, 20);
+        for (std::int64_t run = 1; run <= runs; ++run) {
+            const Test test{three_digits(run), scratch_folder() / (three_digits(run) + ".txt"), std::nullopt};
+            tools::write_file(test.file, tools::generated_input(line.kit(), line.seed(), line.size(), run, line.bin()));
+            tests.push_back(test);
+        }
+    }
+    if (!task.kit && !task.reference)
+        for (const Test& test : tests)
+            if (!test.answer)
+                line.mistake("the test " + test.file.string() + " has no answer beside it, and no --answers-by");
     return tests;
 }
 
-// Reads the test, validates it, and takes its stored answer or the main solver's.
-Prepared prepare(const tools::CommandLine& line, const Test& test) {
+// The reference solution's output, once its run ended well and the checker
+// finds it ok against itself; otherwise why not.
+tools::JuryAnswer reference_answer(const Task& task, judge::Spawner& spawner, const judge::Limits& limits,
+                                   const std::string& input) {
+    const judge::LimitedRun run = spawner.run(*task.reference, input, limits);
+    const judge::Judgement judged = judge::judgement_of(task.check, run, limits, input, run.out);
+    if (judged.verdict != judge::Verdict::ok)
+        return {"", "the reference solution gets " + std::string(judge::short_name(judged.verdict)) + ": " +
+                        judged.message};
+    return {run.out, std::nullopt};
+}
+
+// Reads the test, validates it when the task is the suite's, and takes its
+// stored answer, the main solver's or the reference solution's.
+Prepared prepare(const tools::CommandLine& line, const Task& task, judge::Spawner& spawner, const judge::Limits& limits,
+                 const Test& test) {
     tools::FileText input = tools::read_whole(test.file.string());
     if (input.trouble) return {.trouble = input.trouble};
-    const suite::Verdict verdict = suite::validate(line.kit(), input.text, suite::Layout::any_whitespace);
-    if (verdict.violation) return {.trouble = "not a valid test: " + suite::verdict_line(test.file.string(), verdict)};
-    Prepared prepared{.input = std::move(input.text), .refusing = suite::refusing_solvers(verdict)};
+    Prepared prepared{.input = std::move(input.text)};
+    if (task.kit) {
+        const suite::Verdict verdict = suite::validate(*task.kit, prepared.input, suite::Layout::any_whitespace);
+        if (verdict.violation)
+            return {.trouble = "not a valid test: " + suite::verdict_line(test.file.string(), verdict)};
+        prepared.refusing = suite::refusing_solvers(verdict);
+    }
     if (test.answer) {
         tools::FileText stored = tools::read_whole(test.answer->string());
         prepared.answer = std::move(stored.text);
@@ -188,20 +270,22 @@ Prepared prepare(const tools::CommandLine& line, const Test& test) {
         return prepared;
     }
     const tools::JuryAnswer made =
-        tools::jury_answer(line.kit(), line.bin(), prepared.input, tools::time_limit(suite::Size::large));
+        task.kit ? tools::jury_answer(*task.kit, line.bin(), prepared.input, tools::time_limit(suite::Size::large))
+                 : reference_answer(task, spawner, limits, prepared.input);
     prepared.answer = made.text;
     if (made.trouble) prepared.trouble = "no jury answer: " + *made.trouble;
     return prepared;
 }
 
-std::vector<Prepared> prepare_all(const tools::CommandLine& line, const std::vector<Test>& tests, int jobs) {
+std::vector<Prepared> prepare_all(const tools::CommandLine& line, const Task& task, judge::Spawner& spawner,
+                                  const judge::Limits& limits, const std::vector<Test>& tests, int jobs) {
     std::vector<Prepared> prepared;
     tools::run_in_order<Prepared>(
         std::ssize(tests), jobs,
         [&](std::int64_t index) {
             const Test& test = tests[static_cast<std::size_t>(index - 1)];
             try {
-                return prepare(line, test);
+                return prepare(line, task, spawner, limits, test);
             } catch (const std::exception& error) {
                 return Prepared{.fault = "preparing test " + test.name + ": " + error.what()};
             }
@@ -216,20 +300,8 @@ std::vector<Prepared> prepare_all(const tools::CommandLine& line, const std::vec
 
 bool runnable(const fs::path& path) { return fs::is_regular_file(path) && access(path.c_str(), X_OK) == 0; }
 
-// A solution's command as its runs start it; a command-line mistake when there is no such program.
-judge::Program program_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
-    try {
-        judge::Program program = judge::program_of(command, !line.has("--no-sandbox"));
-        if (!judge::Spawner::fits(program)) line.mistake("the command is longer than a run takes (64 KiB)");
-        return program;
-    } catch (const std::runtime_error& error) {
-        line.mistake(error.what());
-    }
-}
-
 // The executables of a solutions folder, each with the expectation its folder names.
-std::vector<judge::Solution> solutions_in(const tools::CommandLine& line) {
-    const fs::path root = line.folder("--solutions");
+std::vector<judge::Solution> solutions_in(const tools::CommandLine& line, const fs::path& root) {
     std::error_code error;
     std::vector<judge::Solution> solutions;
     for (const auto& folder : fs::directory_iterator(root, error)) {
@@ -275,25 +347,31 @@ std::vector<judge::Solution> own_solvers(const tools::CommandLine& line) {
     return solutions;
 }
 
-std::vector<judge::Solution> solutions_of(const tools::CommandLine& line, const std::vector<std::string>& command) {
+std::vector<judge::Solution> solutions_of(const tools::CommandLine& line, const Task& task,
+                                          const std::vector<std::string>& command) {
     if (!command.empty()) {
         if (line.has("--solutions")) line.mistake("--solutions and a COMMAND exclude each other");
         std::string name;
         for (const std::string& word : command) name += (name.empty() ? "" : " ") + word;
         return {{name, program_of(line, command), &judge::accepted()}};
     }
-    return line.has("--solutions") ? solutions_in(line) : own_solvers(line);
+    if (line.has("--solutions")) return solutions_in(line, line.folder("--solutions"));
+    if (task.package) return solutions_in(line, task.package->submissions);
+    if (!task.kit) line.mistake("nothing to judge: give --solutions or a COMMAND");
+    return own_solvers(line);
 }
 
-judge::Limits limits_of(const tools::CommandLine& line) {
+judge::Limits limits_of(const tools::CommandLine& line, const Task& task, std::string& time_source) {
     auto mebibytes_of = [&](std::string_view option, std::int64_t fallback) {
         // Beyond 2^40 MiB a byte count would overflow.
         const std::int64_t mib = line.count(option, 1, fallback);
         if (mib > (std::int64_t{1} << 40)) line.mistake(std::string(option) + " is above 2^40 MiB");
         return mib << 20;
     };
-    const double seconds = line.seconds("--time-limit", 2);
+    const std::optional<double> stated = task.package ? task.package->time_limit : std::nullopt;
+    const double seconds = line.seconds("--time-limit", stated.value_or(2));
     if (seconds > 86400) line.mistake("--time-limit is above a day");
+    time_source = line.has("--time-limit") ? "--time-limit" : stated ? "problem.yaml" : "the default";
     const std::int64_t processes = line.count("--processes", 1, 64);
     if (processes > 65536) line.mistake("--processes is above 65536");
     return {seconds, mebibytes_of("--memory-limit", 256), mebibytes_of("--output-limit", 64), processes};
@@ -337,11 +415,11 @@ void write_reports(const std::vector<Report>& reports, const judge::Results& res
     }
 }
 
-judge::Judged judge_run(const tools::CommandLine& line, judge::Spawner& spawner, const judge::Solution& solution,
+judge::Judged judge_run(const Task& task, judge::Spawner& spawner, const judge::Solution& solution,
                         const judge::Limits& limits, const Prepared& prepared) {
     if (prepared.trouble) return {{judge::Verdict::fail, *prepared.trouble}, {}, false};
     judge::LimitedRun run = spawner.run(solution.program, prepared.input, limits);
-    judge::Judgement judgement = judge::judgement_of(line.kit(), run, limits, prepared.input, prepared.answer);
+    judge::Judgement judgement = judge::judgement_of(task.check, run, limits, prepared.input, prepared.answer);
     return {std::move(judgement), std::move(run)};
 }
 
@@ -355,7 +433,7 @@ struct Outcome {
 // Every solution on every test, solution by solution; a line per test as it
 // ends when one command is judged. A fault of the judge ends it with its own
 // line, and no verdict for the runs from there on.
-void judge_all(const tools::CommandLine& line, judge::Results& results, const std::vector<Test>& tests,
+void judge_all(const Task& task, judge::Results& results, const std::vector<Test>& tests,
                const std::vector<Prepared>& prepared, int jobs, judge::Spawner& spawner, bool own) {
     const auto count = static_cast<std::int64_t>(tests.size());
     results.runs.assign(results.solutions.size(), std::vector<std::optional<judge::Judged>>(tests.size()));
@@ -369,7 +447,7 @@ void judge_all(const tools::CommandLine& line, judge::Results& results, const st
             const std::vector<std::string>& refusing = prepared[t].refusing;
             if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end()) return {};
             try {
-                return {judge_run(line, spawner, solution, results.limits, prepared[t])};
+                return {judge_run(task, spawner, solution, results.limits, prepared[t])};
             } catch (const std::exception& error) {
                 return {.fault = "judging " + solution.name + " on test " + tests[t].name + ": " + error.what()};
             }
@@ -389,15 +467,19 @@ void judge_all(const tools::CommandLine& line, judge::Results& results, const st
 }
 
 int judge_task(const tools::CommandLine& line, const std::vector<std::string>& command) {
-    line.no_operands_from(1);
+    if (line.suite_task()) line.no_operands_from(1);
     if (line.has("--tests"))
         for (const char* option : {"--runs", "--seed", "--size"})
             if (line.has(option)) line.mistake(std::string(option) + " has no meaning with --tests");
-    judge::Results results{.task = line.kit().task, .limits = limits_of(line)};
-    results.solutions = solutions_of(line, command);
+    const Task task = task_of(line);
+    judge::Results results{.task = task.name};
+    results.limits = limits_of(line, task, results.time_source);
+    results.solutions = solutions_of(line, task, command);
     results.one_command = !command.empty();
-    tools::require_programs(line.bin(), {line.kit().main_solver});
-    if (!line.has("--tests")) tools::require_programs(line.bin(), line.kit().writers);
+    if (task.kit) {
+        tools::require_programs(line.bin(), {task.kit->main_solver});
+        if (!line.has("--tests")) tools::require_programs(line.bin(), task.kit->writers);
+    }
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
     const std::vector<Report> reports = reports_of(line);
     // Forked while this process is small and has one thread.
@@ -408,10 +490,10 @@ int judge_task(const tools::CommandLine& line, const std::vector<std::string>& c
         fail(std::string("cannot make the sandbox: ") + error.what() + "; --no-sandbox judges without one");
     }
     results.measure = spawner->measure();
-    const std::vector<Test> tests = line.has("--tests") ? stored_tests(line) : generated_tests(line);
+    const std::vector<Test> tests = tests_of(line, task);
     for (const Test& test : tests) results.tests.push_back(test.name);
-    const std::vector<Prepared> prepared = prepare_all(line, tests, jobs);
-    judge_all(line, results, tests, prepared, jobs, *spawner, command.empty() && !line.has("--solutions"));
+    const std::vector<Prepared> prepared = prepare_all(line, task, *spawner, results.limits, tests, jobs);
+    judge_all(task, results, tests, prepared, jobs, *spawner, task.kit && command.empty() && !line.has("--solutions"));
     if (!results.one_command) std::cout << judge::verdict_table(results) << '\n';
     for (const std::string& summary_line : judge::summary(results)) std::cout << summary_line << '\n';
     write_reports(reports, results);
@@ -442,7 +524,12 @@ int main(int argc, char** argv) {
                                        {"--json", true},
                                        {"--junit", true},
                                        {"--html", true},
-                                       {"--bin", true}});
+                                       {"--bin", true},
+                                       {"--checker", true},
+                                       {"--checker-exit-codes", true},
+                                       {"--answers-by", true},
+                                       {"--package", true}},
+                                      {"--checker", "--package"});
         if (own < argc && command.empty()) line.mistake("expected a COMMAND after --");
         return judge_task(line, command);
     } catch (const std::bad_alloc&) {

@@ -147,10 +147,13 @@ std::string test_line(const std::string& test, const Judged& judged) {
 std::string verdict_table(const Results& results) {
     std::size_t name_width = std::string_view("solution").size();
     for (const Solution& solution : results.solutions) name_width = std::max(name_width, solution.name.size());
-    constexpr std::size_t block = 10, cell_width = 8, label_width = 8;
+    constexpr std::size_t block = 10, label_width = 8;
     std::string table;
     for (std::size_t first = 0; first < results.tests.size(); first += block) {
         const std::size_t last = std::min(first + block, results.tests.size());
+        // "TL 2.00" and a blank, or a longer name and a blank.
+        std::size_t cell_width = 8;
+        for (std::size_t t = first; t < last; ++t) cell_width = std::max(cell_width, results.tests[t].size() + 1);
         if (first > 0) table += '\n';
         std::string header = padded("solution", name_width) + "  " + padded("expects", label_width);
         for (std::size_t t = first; t < last; ++t) header += padded(results.tests[t], cell_width);
@@ -166,7 +169,10 @@ std::string verdict_table(const Results& results) {
 }
 
 std::vector<std::string> summary(const Results& results) {
-    const std::string measure = "runs: " + measure_line(results.measure);
+    char time[32];
+    std::snprintf(time, sizeof time, "%g s", results.limits.time_seconds);
+    const std::string measure =
+        "runs: " + measure_line(results.measure) + "; time limit " + time + " (" + results.time_source + ")";
     if (results.one_command) return {measure, one_command_summary(results)};
     std::vector<std::string> lines = checker_failures(results);
     std::size_t as_expected = 0;

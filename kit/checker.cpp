@@ -76,7 +76,10 @@ std::string_view verdict_name(CheckVerdict verdict) {
     return "fail";
 }
 
-std::string check_line(const Check& check) { return std::string(verdict_name(check.verdict)) + " " + check.message; }
+std::string check_line(const Check& check) {
+    const std::string verdict(verdict_name(check.verdict));
+    return check.message.empty() ? verdict : verdict + " " + check.message;
+}
 
 std::optional<Check> invalid_input(const Kit& kit, const std::string& input) {
     const Verdict valid = validate(kit, input, Layout::any_whitespace);
@@ -212,6 +215,21 @@ Check compare_lines(std::string_view output, std::string_view answer,
                                                            ", found " + quoted_token(trimmed(found)));
     }
     return verdict(CheckVerdict::ok, counted(answer_count, "line"));
+}
+
+Check compare_tokens(std::string_view output, std::string_view answer) {
+    Tokens jury(answer), contestant(output);
+    for (std::int64_t count = 1;; ++count) {
+        const auto expected = jury.next(), found = contestant.next();
+        if (!expected && !found) return verdict(CheckVerdict::ok, counted(count - 1, "token"));
+        if (!found)
+            return verdict(CheckVerdict::wrong_answer, "token " + std::to_string(count) + ": expected " +
+                                                           quoted_token(*expected) + ", found the end of the output");
+        if (!expected) return verdict(CheckVerdict::wrong_answer, "text after the answer: " + quoted_token(*found));
+        if (*expected != *found)
+            return verdict(CheckVerdict::wrong_answer, "token " + std::to_string(count) + ": expected " +
+                                                           quoted_token(*expected) + ", found " + quoted_token(*found));
+    }
 }
 
 }  // namespace suite

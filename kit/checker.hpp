@@ -31,7 +31,8 @@ struct Check {
 
 // "ok", "wrong answer", "presentation error", "fail".
 std::string_view verdict_name(CheckVerdict verdict);
-// The verdict and its message in one line: "wrong answer line 2: expected 64, found 63".
+// The verdict and its message in one line: "wrong answer line 2: expected 64, found 63";
+// the verdict alone when there is no message.
 std::string check_line(const Check& check);
 
 // A fail when the input is not a valid test of the kit's task.
@@ -96,6 +97,10 @@ Check compare_one(std::string_view output, std::string_view answer, const Form& 
 // same form with a different count is a wrong answer.
 Check compare_list(std::string_view output, std::string_view answer, const Form& form,
                    std::optional<std::int64_t> count, const Fits& fits = {});
+
+// An answer of any tokens, compared one by one as they stand, whatever the
+// lines: the comparison of a task that has no checker of its own.
+Check compare_tokens(std::string_view output, std::string_view answer);
 
 // An answer of lines, each compared token by token; `shape` says why a line
 // is not of the answer's form, or nothing when it is.

@@ -61,6 +61,10 @@ std::string quoted_text(std::string_view text, std::size_t length) {
     return quoted(text.substr(0, length), text.size() > length);
 }
 
+std::string printable_text(std::string_view text, std::size_t length) {
+    return escaped(text.substr(0, length), text.size() > length);
+}
+
 Reader::Reader(std::istream& in, Layout layout, std::string* canonical_text)
     : in_(*in.rdbuf()), layout_(canonical_text ? Layout::any_whitespace : layout), canonical_text_(canonical_text) {}
 

@@ -109,6 +109,9 @@ std::string shown(int c);
 std::string quoted_token(std::string_view token);
 // The same with the first `length` bytes.
 std::string quoted_text(std::string_view text, std::size_t length);
+// The first `length` bytes, escaped so, without quotes: a line another
+// program wrote, shown in a message.
+std::string printable_text(std::string_view text, std::size_t length);
 
 // The whitespace that formatted extraction skips, and the checkers with it.
 bool is_space(int c);

@@ -1,10 +1,13 @@
 #include "tools/command_line.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "common/command_line.hpp"
@@ -90,6 +93,30 @@ double Arguments::seconds(std::string_view option, double fallback) const {
     return number_of<double>(option, value(option), 0.0, "a number of seconds above 0");
 }
 
+std::vector<std::string> Arguments::command(std::string_view option) const {
+    std::vector<std::string> words;
+    std::istringstream text(value(option));
+    for (std::string word; text >> word;) words.push_back(word);
+    if (words.empty()) usage_error(std::string(option) + " needs a command");
+    const auto runnable = [](const std::filesystem::path& path) {
+        std::error_code error;
+        return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
+    };
+    if (words[0].find('/') != std::string::npos) {
+        if (!runnable(words[0]))
+            mistake("cannot run " + words[0] + " (" + std::string(option) + "): no executable file");
+        return words;
+    }
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/local/bin:/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && runnable(std::filesystem::path(folder) / words[0])) {
+            words[0] = (std::filesystem::path(folder) / words[0]).string();
+            return words;
+        }
+    mistake("cannot find the program " + words[0] + " (" + std::string(option) + ") on PATH");
+}
+
 std::uint64_t Arguments::seed() const {
     if (!has("--seed")) return 1;
     return number_of<std::uint64_t>("--seed", value("--seed"), 0, whole_number_from(0));
@@ -131,12 +158,18 @@ void Arguments::no_operands_from(std::size_t first) const {
     if (operands_.size() > first) mistake("unexpected argument '" + operands_[first] + "'");
 }
 
-CommandLine::CommandLine(int argc, char** argv, std::string_view help, std::vector<Option> options)
+CommandLine::CommandLine(int argc, char** argv, std::string_view help, std::vector<Option> options,
+                         const std::vector<std::string_view>& own_task)
     : Arguments(argc, argv, help, (options.push_back({"--tasks", false}), options)) {
     if (has("--tasks")) {
         for (const suite::Kit* kit : suite::kits()) std::cout << kit->task << "\n";
         std::cout.flush();
         std::exit(std::cout ? 0 : 1);
+    }
+    const auto given = std::find_if(own_task.begin(), own_task.end(), [&](std::string_view o) { return has(o); });
+    if (given != own_task.end()) {
+        files_ = operands();
+        return;
     }
     if (operands().empty()) usage_error(usage());
     kit_ = suite::kit_named(operands()[0]);

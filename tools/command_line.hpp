@@ -38,6 +38,10 @@ public:
     std::int64_t count(std::string_view option, std::int64_t lowest, std::int64_t fallback) const;
     // A number of seconds above 0; `fallback` when the option is absent.
     double seconds(std::string_view option, double fallback) const;
+    // A command named by an option: its words, split at blanks, the first
+    // one made a path (found on PATH when it has no '/'). One that names no
+    // executable file is a mistake.
+    std::vector<std::string> command(std::string_view option) const;
     std::uint64_t seed() const;
     suite::Size size() const;
     // --bin, or the folder that holds this tool.
@@ -61,11 +65,16 @@ private:
 };
 
 // The command line of a tool for one task: the task is the first operand
-// (--tasks in its place lists the tasks).
+// (--tasks in its place lists the tasks), unless one of the options that
+// `own_task` names gives the task instead (a preparer's own), when no task of
+// the suite may be named.
 class CommandLine : public Arguments {
 public:
-    CommandLine(int argc, char** argv, std::string_view help, std::vector<Option> options);
+    CommandLine(int argc, char** argv, std::string_view help, std::vector<Option> options,
+                const std::vector<std::string_view>& own_task = {});
 
+    // Whether the task is one of the suite's; kit() is its kit.
+    bool suite_task() const { return kit_ != nullptr; }
     const suite::Kit& kit() const { return *kit_; }
     // The operands after the task.
     const std::vector<std::string>& files() const { return files_; }
