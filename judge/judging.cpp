@@ -63,8 +63,8 @@ std::string_view short_name(Verdict verdict) {
     return "FL";
 }
 
-Judgement judgement_of(const Checker& check, const LimitedRun& run, const Limits& limits, const std::string& input,
-                       const std::string& answer) {
+Judgement judgement_of(const tools::Checker& check, const LimitedRun& run, const Limits& limits,
+                       const std::string& input, const std::string& answer) {
     if (!run.started) return {Verdict::runtime_error, run.trouble};
     const double peak = static_cast<double>(run.peak_kib) * 1024;
     if (peak > static_cast<double>(limits.memory_bytes))

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "judge/checker.hpp"
+#include "tools/checker.hpp"
 #include "judge/spawner.hpp"
 
 namespace judge {
@@ -35,7 +35,7 @@ struct Judgement {
 // Memory first: a run whose peak passed the limit is ML even when the guard
 // made its allocation fail and it crashed; then time, output and the way it
 // ended; only a run that ended well within every limit meets the checker.
-Judgement judgement_of(const Checker& check, const LimitedRun& run, const Limits& limits, const std::string& input,
-                       const std::string& answer);
+Judgement judgement_of(const tools::Checker& check, const LimitedRun& run, const Limits& limits,
+                       const std::string& input, const std::string& answer);
 
 }  // namespace judge

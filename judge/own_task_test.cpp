@@ -1,9 +1,10 @@
-// suite-judge on a task of the preparer's own, made here: the sum of two
-// numbers, with its tests and answers, a checker in each convention, right,
-// wrong, slow and crashing solutions, and a package folder holding them.
+// suite-judge on a task of the preparer's own (testing/sum_task.hpp): a
+// checker in each convention, right, wrong, slow and crashing solutions,
+// answers by a reference solution, and a package folder holding them.
 #include <regex>
 
 #include "judge/judge_testing.hpp"
+#include "testing/sum_task.hpp"
 
 namespace {
 
@@ -13,33 +14,13 @@ class OwnTask : public testing_suite::Scratch {
 protected:
     void SetUp() override {
         Scratch::SetUp();
+        testing_suite::write_sum_task(root);
         tests = root / "tests";
-        fs::create_directories(tests);
-        for (const auto& [name, input, answer] :
-             {std::tuple{"1", "1 2\n", "3\n"}, {"2", "10 -4\n", "6\n"}, {"3", "0 0\n", "0\n"}}) {
-            testing_suite::write_file(tests / (std::string(name) + ".in"), input);
-            testing_suite::write_file(tests / (std::string(name) + ".ans"), answer);
-        }
-        script("check.sh",
-               "read expected < \"$3\"\nread found < \"$2\" || { echo 'wrong output format no answer' >&2; "
-               "exit 2; }\n[ \"$found\" = \"$expected\" ] && { echo \"ok $found\" >&2; exit 0; }\n"
-               "echo \"wrong answer expected $expected, found $found\" >&2\nexit 1");
-        script("validate.sh",
-               "read expected < \"$2\"\nread found\n[ \"$found\" = \"$expected\" ] && exit 42\n"
-               "echo \"expected $expected, found $found\" > \"$3/judgemessage.txt\"\nexit 43");
-        script("sum.sh", "read a b\necho $((a + b))");
-        script("difference.sh", "read a b\necho $((a - b))");
-        script("slow.sh", "read a b\n[ \"$a\" = 10 ] && while :; do :; done\necho $((a + b))");
-        script("crash.sh", "echo 'cannot add' >&2\nexit 3");
     }
 
-    // A shell script in the scratch folder, executable by anyone.
     fs::path script(const std::string& name, const std::string& body) {
-        const fs::path file = root / name;
-        testing_suite::write_file(file, "#!/bin/sh\n" + body + "\n");
-        fs::permissions(file, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-        return file;
+        testing_suite::write_script(root / name, body);
+        return root / name;
     }
 
     testing_suite::Run judge(const std::vector<std::string>& args) {

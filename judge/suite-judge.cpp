@@ -123,7 +123,7 @@ using judge::Test;
 struct Task {
     std::string name;
     const suite::Kit* kit = nullptr;
-    judge::Checker check;
+    tools::Checker check;
     std::optional<judge::Package> package = std::nullopt;
     std::optional<judge::Program> reference = std::nullopt;  // --answers-by
 };
@@ -205,10 +205,10 @@ Task task_of(const tools::CommandLine& line) {
     const std::string codes = line.has("--checker-exit-codes") ? line.value("--checker-exit-codes") : "";
     if (!codes.empty() && codes != "0" && codes != "42")
         line.mistake("--checker-exit-codes is 0 (testlib's) or 42 (the package format's), not '" + codes + "'");
-    const judge::Convention convention = codes == "42" || (task.package && !line.has("--checker"))
-                                             ? judge::Convention::package
-                                             : judge::Convention::testlib;
-    task.check = command ? judge::command_checker(*command, convention, scratch_folder()) : judge::token_checker();
+    const tools::Convention convention = codes == "42" || (task.package && !line.has("--checker"))
+                                             ? tools::Convention::package
+                                             : tools::Convention::testlib;
+    task.check = command ? tools::command_checker(*command, convention, scratch_folder()) : tools::token_checker();
     if (line.has("--answers-by")) task.reference = program_of(line, line.command("--answers-by"));
     return task;
 }
@@ -227,7 +227,8 @@ std::vector<Test> tests_of(const tools::CommandLine& line, const Task& task) {
         const std::int64_t runs = line.count("--runs", 1, 20);
         for (std::int64_t run = 1; run <= runs; ++run) {
             const Test test{three_digits(run), scratch_folder() / (three_digits(run) + ".txt"), std::nullopt};
-            tools::write_file(test.file, tools::generated_input(line.kit(), line.seed(), line.size(), run, line.bin()));
+            tools::write_file(test.file, tools::generated_input(tools::suite_subject(line.kit(), line.bin()),
+                                                                line.seed(), line.size(), run));
             tests.push_back(test);
         }
     }
@@ -472,7 +473,8 @@ int judge_task(const tools::CommandLine& line, const std::vector<std::string>& c
         for (const char* option : {"--runs", "--seed", "--size"})
             if (line.has(option)) line.mistake(std::string(option) + " has no meaning with --tests");
     const Task task = task_of(line);
-    judge::Results results{.task = task.name};
+    judge::Results results;
+    results.task = task.name;
     results.limits = limits_of(line, task, results.time_source);
     results.solutions = solutions_of(line, task, command);
     results.one_command = !command.empty();

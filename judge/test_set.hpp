@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "judge/checker.hpp"
+#include "tools/checker.hpp"
 
 namespace judge {
 

@@ -94,17 +94,21 @@ double Arguments::seconds(std::string_view option, double fallback) const {
 }
 
 std::vector<std::string> Arguments::command(std::string_view option) const {
+    if (value(option).empty()) usage_error(std::string(option) + " needs a command");
+    return command_words(value(option), std::string(option));
+}
+
+std::vector<std::string> Arguments::command_words(const std::string& text, const std::string& what) const {
     std::vector<std::string> words;
-    std::istringstream text(value(option));
-    for (std::string word; text >> word;) words.push_back(word);
-    if (words.empty()) usage_error(std::string(option) + " needs a command");
+    std::istringstream split(text);
+    for (std::string word; split >> word;) words.push_back(word);
+    if (words.empty()) mistake("an empty command (" + what + ")");
     const auto runnable = [](const std::filesystem::path& path) {
         std::error_code error;
         return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
     };
     if (words[0].find('/') != std::string::npos) {
-        if (!runnable(words[0]))
-            mistake("cannot run " + words[0] + " (" + std::string(option) + "): no executable file");
+        if (!runnable(words[0])) mistake("cannot run " + words[0] + " (" + what + "): no executable file");
         return words;
     }
     const char* path = std::getenv("PATH");
@@ -114,7 +118,7 @@ std::vector<std::string> Arguments::command(std::string_view option) const {
             words[0] = (std::filesystem::path(folder) / words[0]).string();
             return words;
         }
-    mistake("cannot find the program " + words[0] + " (" + std::string(option) + ") on PATH");
+    mistake("cannot find the program " + words[0] + " (" + what + ") on PATH");
 }
 
 std::uint64_t Arguments::seed() const {

@@ -42,6 +42,8 @@ public:
     // one made a path (found on PATH when it has no '/'). One that names no
     // executable file is a mistake.
     std::vector<std::string> command(std::string_view option) const;
+    // The same for a command given as `text`, named `what` in a mistake.
+    std::vector<std::string> command_words(const std::string& text, const std::string& what) const;
     std::uint64_t seed() const;
     suite::Size size() const;
     // --bin, or the folder that holds this tool.

@@ -1,7 +1,7 @@
 // suite-stress end to end: its command line, what it keeps and prints on a
 // disagreement (solvers replaced by small scripts), the same result from
-// parallel and serial runs, stored tests, and clean runs of every task's real
-// solvers on generated tests.
+// parallel and serial runs, stored tests, clean runs of every task's real
+// solvers on generated tests, and a task of a preparer's own.
 
 #include <filesystem>
 #include <regex>
@@ -9,6 +9,7 @@
 #include "tools/kits.hpp"
 #include "testing/run_program.hpp"
 #include "testing/scratch.hpp"
+#include "testing/sum_task.hpp"
 
 namespace {
 
@@ -264,5 +265,108 @@ INSTANTIATE_TEST_SUITE_P(Tasks, RealSolvers,
                              {"word", 100},
                          }),
                          [](const auto& info) { return info.param.task; });
+
+// A task of the preparer's own (testing/sum_task.hpp): its generator, its
+// solutions compared with the first by its checker or by tokens, its validator.
+class OwnStress : public testing_suite::Scratch {
+protected:
+    void SetUp() override {
+        Scratch::SetUp();
+        testing_suite::write_sum_task(root);
+        keep = root / "kept";
+    }
+
+    testing_suite::Run stress(const std::vector<std::string>& options, const std::vector<std::string>& solutions) {
+        std::vector<std::string> args = {"--generator", (root / "gen.sh").string() + " 100", "--keep", keep.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back("--solutions");
+        for (const std::string& solution : solutions) args.push_back((root / solution).string());
+        return run_program("suite-stress", "", args);
+    }
+
+    fs::path keep;
+};
+
+TEST_F(OwnStress, AgreeingSolutions) {
+    testing_suite::write_script(root / "plus.sh", "read a b\necho $((b + a))");
+    const auto run = stress({"--runs", "20"}, {"sum.sh", "plus.sh"});
+    EXPECT_TRUE(std::regex_match(
+        run.out, std::regex((root / "sum.sh").string() +
+                            ": 20 runs, median [0-9.]+ ms, max "
+                            "[0-9.]+ ms\n" +
+                            (root / "plus.sh").string() + ": 20 runs, median [0-9.]+ ms, max [0-9.]+ ms\n")))
+        << run.out;
+    EXPECT_EQ(run.status, 0);
+}
+
+// The lowest-numbered disagreement, kept with the test its generator wrote and
+// a command that repeats it, whatever the jobs; by the checker or by tokens.
+TEST_F(OwnStress, ADisagreementIsKeptAndRepeats) {
+    const std::string sum = (root / "sum.sh").string(), difference = (root / "difference.sh").string(),
+                      check = (root / "check.sh").string(), generator = (root / "gen.sh").string() + " 100";
+    const std::string repeat = "suite-stress --generator '" + generator + "' --checker " + check + " --solutions " +
+                               sum + " " + difference + " --runs 1 --seed 1";
+    const std::string finding = "run 1: " + difference + " disagrees with " + sum +
+                                ": wrong answer expected 128, found -54; kept in " + keep.string() +
+                                "; repeat: " + repeat + "\n";
+    for (const char* jobs : {"1", "2"}) {
+        fs::remove_all(keep);
+        const auto run = stress({"--checker", check, "--runs", "30", "--jobs", jobs}, {"sum.sh", "difference.sh"});
+        EXPECT_EQ(run.out, finding) << jobs;
+        EXPECT_EQ(run.status, 1);
+    }
+    EXPECT_EQ(read_file(keep / "input.txt"), "37 91\n");
+    const auto repeated = run_program("/bin/sh", "",
+                                      {"-c", testing_suite::program_path("suite-stress") + repeat.substr(12) +
+                                                 " --keep " + (root / "again").string()});
+    EXPECT_TRUE(repeated.out.starts_with(finding.substr(0, finding.find("; kept in ")))) << repeated.out;
+    const auto tokens = stress({"--runs", "3"}, {"sum.sh", "difference.sh"});
+    EXPECT_NE(tokens.out.find(" disagrees with " + sum + ": wrong answer token 1: expected '128', found '-54'; "),
+              std::string::npos)
+        << tokens.out;
+}
+
+TEST_F(OwnStress, ATestTheValidatorRejectsIsTheGenerators) {
+    const auto run = stress({"--validator", (root / "valid.sh").string(), "--runs", "5"}, {"sum.sh", "difference.sh"});
+    EXPECT_TRUE(
+        run.out.starts_with("run 1: the validator rejects the generator's test: it exits with status 1; kept "
+                            "in "))
+        << run.out;
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(OwnStress, CommandLineMistakes) {
+    const std::string generator = (root / "gen.sh").string(), sum = (root / "sum.sh").string();
+    const std::string usage =
+        "usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--jobs J] [--keep DIR] [--bin "
+        "DIR]";
+    const std::vector<Case> cases = {
+        {"no generator program",
+         "",
+         "",
+         error_line("suite-stress", "cannot run ./nope.sh (--generator): no executable file; " + usage),
+         2,
+         {"--generator", "./nope.sh 5", "--solutions", sum, sum}},
+        {"one solution",
+         "",
+         "",
+         error_line("suite-stress", "--generator needs --solutions and two solutions or more to compare; " + usage),
+         2,
+         {"--generator", generator, "--solutions", sum}},
+        {"a size",
+         "",
+         "",
+         error_line("suite-stress", "--size has no meaning for a task of your own; " + usage),
+         2,
+         {"--generator", generator, "--size", "large", "--solutions", sum, sum}},
+        {"a checker for a task of the suite",
+         "",
+         "",
+         error_line("suite-stress", "--checker needs --generator, for a task of your own; " + usage),
+         2,
+         {"word", "--checker", sum}},
+    };
+    for (const Case& c : cases) testing_suite::expect_case("suite-stress", c);
+}
 
 }  // namespace

@@ -69,7 +69,8 @@ Exit status:
 
 // The input of run `run`, from its writer when it names one.
 std::string input_of(const tools::CommandLine& line, std::int64_t run) {
-    const std::string input = tools::generated_input(line.kit(), line.seed(), line.size(), run, line.bin());
+    const std::string input =
+        tools::generated_input(tools::suite_subject(line.kit(), line.bin()), line.seed(), line.size(), run);
     return line.has("--canonical") ? suite::canonical(line.kit(), input) : input;
 }
 

@@ -25,6 +25,8 @@ std::string help() {
     return R"(Usage: suite-stress TASK [--runs N] [--seed S] [--size small|medium|large] [--jobs J] [--keep DIR] [--bin DIR]
   or:  suite-stress TASK --inputs DIR [--jobs J] [--keep DIR] [--bin DIR]
   or:  suite-stress TASK --solvers
+  or:  suite-stress --generator CMD [--checker CMD] [--validator CMD] [--runs N] [--seed S] [--jobs J] [--keep DIR]
+                    --solutions COMMAND...
 Runs every solver of TASK on each test and checks that their outcomes agree by
 the task's rule. The tests are generated (run I's test depends only on the
 seed, I and the size class, as suite-gen writes it) or, with --inputs, the
@@ -35,6 +37,15 @@ task's checker: a verdict other than ok is a finding, as a disagreement is
 (files ending in .a are answers, never tests). On the lowest-numbered
 disagreement it keeps the test, its stored answer and every solver's outputs
 in a folder and prints the command that repeats the runs.
+
+A task of your own: --generator CMD writes each test, run with the run's seed
+and number after its words (gen 17 100000 SEED RUN); each COMMAND after
+--solutions solves it (quote one with arguments: 'python3 b.py'), and each
+output is held against the first solution's by --checker CMD (testlib's
+convention: CHECKER INPUT OUTPUT ANSWER, 0 ok) or, without one, token by
+token. --validator CMD, given the test on standard input, exits 0 for a valid
+test; a test it rejects is kept as the generator's fault. A command is its
+words separated by blanks, the first a program (a path, or found on PATH).
 
 )" + tools::task_sentence() +
            R"(
@@ -83,7 +94,8 @@ Exit status:
 }
 
 struct Campaign {
-    const suite::Kit* kit;
+    tools::Subject subject;
+    std::string own_command;  // a preparer's own task: its options, for the repeating command
     fs::path bin;
     std::string keep;
     int jobs;
@@ -107,7 +119,9 @@ std::string quoted(const std::string& word) {
 
 // The command that repeats the runs up to and including `run`.
 std::string repeat_command(const Campaign& c, std::int64_t run) {
-    std::string command = "suite-stress " + std::string(c.kit->task);
+    if (!c.subject.kit)
+        return "suite-stress " + c.own_command + " --runs " + std::to_string(run) + " --seed " + std::to_string(c.seed);
+    std::string command = "suite-stress " + c.subject.name;
     if (c.inputs.empty())
         command += " --runs " + std::to_string(run) + " --seed " + std::to_string(c.seed) + " --size " +
                    std::string(suite::size_name(c.size));
@@ -126,9 +140,43 @@ std::vector<fs::path> stored_tests(const std::string& folder) {
     return files;
 }
 
+// A preparer's own task: its generator, solutions, checker and validator, and
+// those options again as the repeating command gives them.
+std::pair<tools::Subject, std::string> own_task(const tools::CommandLine& line) {
+    for (const char* option : {"--size", "--inputs", "--bin", "--solvers"})
+        if (line.has(option)) line.mistake(std::string(option) + " has no meaning for a task of your own");
+    if (!line.has("--solutions") || line.files().size() < 2)
+        line.mistake("--generator needs --solutions and two solutions or more to compare");
+    std::string options = "--generator " + quoted(line.value("--generator"));
+    std::vector<std::string> solutions;
+    for (const std::string& solution : line.files()) {
+        const std::vector<std::string> words = line.command_words(solution, "--solutions");
+        std::string resolved;
+        for (const std::string& word : words) resolved += (resolved.empty() ? "" : " ") + word;
+        solutions.push_back(resolved);
+    }
+    std::optional<std::vector<std::string>> validator;
+    if (line.has("--validator")) {
+        validator = line.command("--validator");
+        options += " --validator " + quoted(line.value("--validator"));
+    }
+    tools::Checker check = tools::token_checker();
+    if (line.has("--checker")) {
+        check =
+            tools::command_checker(line.command("--checker"), tools::Convention::testlib, fs::temp_directory_path());
+        options += " --checker " + quoted(line.value("--checker"));
+    }
+    options += " --solutions";
+    for (const std::string& solution : line.files()) options += " " + quoted(solution);
+    return {tools::own_subject(line.command("--generator"), solutions, check, validator), options};
+}
+
 Campaign read_campaign(const tools::CommandLine& line) {
-    line.no_operands_from(1);
-    Campaign c{&line.kit(),
+    if (line.suite_task()) line.no_operands_from(1);
+    auto [subject, own_command] =
+        line.suite_task() ? std::pair(tools::suite_subject(line.kit(), line.bin()), std::string()) : own_task(line);
+    Campaign c{std::move(subject),
+               own_command,
                line.has("--bin") ? line.bin() : fs::path(),
                // A --keep folder that cannot be made must not wait for the first finding.
                line.has("--keep") ? line.made_folder("--keep").string() : "",
@@ -144,8 +192,10 @@ Campaign read_campaign(const tools::CommandLine& line) {
         c.files = stored_tests(c.inputs);
         c.runs = static_cast<std::int64_t>(c.files.size());
     }
-    tools::require_programs(line.bin(), c.kit->solvers);
-    if (c.inputs.empty()) tools::require_programs(line.bin(), c.kit->writers);
+    if (c.subject.kit) {
+        tools::require_programs(line.bin(), c.subject.kit->solvers);
+        if (c.inputs.empty()) tools::require_programs(line.bin(), c.subject.kit->writers);
+    }
     return c;
 }
 
@@ -155,8 +205,8 @@ std::string milliseconds(double seconds) {
     return text;
 }
 
-void print_summary(const suite::Kit& kit, std::map<std::string, std::vector<double>>& times) {
-    for (const auto& solver : kit.solvers) {
+void print_summary(const tools::Subject& subject, std::map<std::string, std::vector<double>>& times) {
+    for (const auto& solver : subject.solvers) {
         auto& list = times[solver];
         std::sort(list.begin(), list.end());
         const double median = list.empty() ? 0 : list[list.size() / 2];
@@ -171,14 +221,14 @@ void report(const Campaign& c, std::int64_t index, const tools::Run& run) {
     std::string where, name, origin;
     if (c.inputs.empty()) {
         where = "run " + std::to_string(index);
-        name = "stress-" + std::string(c.kit->task) + "-" + std::to_string(c.seed) + "-" + std::to_string(index);
+        name = "stress-" + c.subject.name + "-" + std::to_string(c.seed) + "-" + std::to_string(index);
         origin = run.test.writer ? "input written by: " + run.test.writer->program : "input generated";
         if (run.test.writer)
             for (const auto& arg : run.test.writer->args) origin += " " + arg;
     } else {
         const fs::path& file = c.files[static_cast<std::size_t>(index - 1)];
         where = "file " + file.string();
-        name = "stress-" + std::string(c.kit->task) + "-" + file.filename().string();
+        name = "stress-" + c.subject.name + "-" + file.filename().string();
         origin = "input: " + file.string();
     }
     const fs::path folder = tools::keep_folder(c.keep, name);
@@ -187,14 +237,14 @@ void report(const Campaign& c, std::int64_t index, const tools::Run& run) {
               << std::endl;
 }
 
-int stress(const Campaign& c, const fs::path& bin) {
-    tools::Progress progress(c.kit->task, c.runs, isatty(STDERR_FILENO));
+int stress(const Campaign& c) {
+    tools::Progress progress(c.subject.name, c.runs, isatty(STDERR_FILENO));
     std::map<std::string, std::vector<double>> times;
     int failures = 0;
     bool disagreement = false;
     auto work = [&](std::int64_t index) {
-        if (c.inputs.empty()) return tools::generated_run(*c.kit, c.seed, c.size, index, bin);
-        return tools::stored_run(*c.kit, c.files[static_cast<std::size_t>(index - 1)], bin,
+        if (c.inputs.empty()) return tools::generated_run(c.subject, c.seed, c.size, index);
+        return tools::stored_run(c.subject, c.files[static_cast<std::size_t>(index - 1)],
                                  tools::time_limit(suite::Size::large));
     };
     auto consume = [&](std::int64_t index, tools::Run& run) {
@@ -215,9 +265,10 @@ int stress(const Campaign& c, const fs::path& bin) {
     progress.starting(1);
     tools::run_in_order<tools::Run>(c.runs, c.jobs, work, consume);
     if (disagreement) return 1;
-    print_summary(*c.kit, times);
+    print_summary(c.subject, times);
     if (failures > 0) {
-        std::cout << failures << " of " << c.runs << " inputs are not valid " << c.kit->task << " tests" << std::endl;
+        std::cout << failures << " of " << c.runs << " inputs are not valid " << c.subject.name << " tests"
+                  << std::endl;
         return 1;
     }
     return 0;
@@ -236,12 +287,20 @@ int main(int argc, char** argv) {
                                        {"--jobs", true},
                                        {"--keep", true},
                                        {"--bin", true},
-                                       {"--solvers", false}});
+                                       {"--solvers", false},
+                                       {"--generator", true},
+                                       {"--checker", true},
+                                       {"--validator", true},
+                                       {"--solutions", false}},
+                                      {"--generator"});
         if (line.has("--solvers")) {
             for (const std::string& solver : line.kit().solvers) std::cout << solver << "\n";
             return 0;
         }
-        return stress(read_campaign(line), line.bin());
+        if (line.suite_task())
+            for (const char* option : {"--checker", "--validator", "--solutions"})
+                if (line.has(option)) line.mistake(std::string(option) + " needs --generator, for a task of your own");
+        return stress(read_campaign(line));
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     }

@@ -1,7 +1,8 @@
 #pragma once
-// How the judge checks a run's output against the answer: by a task's own
-// checker, by a preparer's checker command (trusted: it runs outside the
-// sandbox, under a time limit of its own), or by exact tokens.
+// How a program's output is checked against the answer, in suite-judge and
+// suite-stress: by a task's own checker, by a preparer's checker command
+// (trusted: it runs outside the judge's sandbox, under a time limit of its
+// own), or by exact tokens.
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +11,7 @@
 
 #include "kit/checker.hpp"
 
-namespace judge {
+namespace tools {
 
 using Checker =
     std::function<suite::Check(const std::string& input, const std::string& output, const std::string& answer)>;
@@ -39,4 +40,4 @@ Checker command_checker(std::vector<std::string> command, Convention convention,
 // Whitespace-separated tokens, compared as they stand.
 Checker token_checker();
 
-}  // namespace judge
+}  // namespace tools

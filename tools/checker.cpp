@@ -1,4 +1,4 @@
-#include "judge/checker.hpp"
+#include "tools/checker.hpp"
 
 #include <stdlib.h>
 
@@ -11,7 +11,7 @@
 #include "common/child_process.hpp"
 #include "kit/reader.hpp"
 
-namespace judge {
+namespace tools {
 
 namespace {
 
@@ -114,4 +114,4 @@ Checker token_checker() {
     };
 }
 
-}  // namespace judge
+}  // namespace tools
