@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 
 std::string help() {
     return R"(Usage: suite-judge TASK [TESTS] [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
+  or:  suite-judge --checker CMD --tests DIR [--answers-by CMD] ... [--solutions DIR | -- COMMAND [ARG...]]
+  or:  suite-judge --package DIR [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
 Runs COMMAND (any program: a binary, a script, python3 sol.py) once per test,
 in a sandbox, the test on standard input, and judges its standard output by
 TASK's checker against the jury's answer. The tests are the files of DIR in name order (each
@@ -37,6 +39,11 @@ by the task's main solver), or generated as suite-stress draws them.
 With --solutions DIR, judges every executable of DIR's folders instead, each
 against what its folder expects, and prints a table of solutions by tests;
 with neither, judges the task's own solvers so.
+
+A task of your own takes TASK's place: --checker CMD judges each output, and
+the tests of --tests DIR are NAME.in (or NAME.txt) with NAME.ans (or NAME.a)
+beside; or --package DIR, a folder in the problem package layout. A command
+is its words separated by blanks, the first a program (a path, or on PATH).
 
 )" + tools::task_sentence() +
            R"(
@@ -66,6 +73,24 @@ network, no other process, and nothing of it outlives its end (see the
 README). The judge refuses to run where the kernel refuses the sandbox:
   --no-sandbox      run the programs without it, as the judge's own user,
                     in its view and environment; the reports say so
+
+A task of your own:
+  --checker CMD     CHECKER INPUT OUTPUT ANSWER, exiting 0 ok, 1 wrong answer,
+                    2 presentation error, 3 fail (testlib's convention); run
+                    outside the sandbox, at most 10 s an output
+  --checker-exit-codes 42
+                    the package format's instead: CHECKER INPUT ANSWER
+                    FEEDBACK_DIR with the output on standard input, exiting
+                    42 accepted or 43 wrong answer, its message in
+                    FEEDBACK_DIR/judgemessage.txt (0, testlib's, is the default)
+  --answers-by CMD  a reference solution: a test without an answer gets its
+                    output, run in the sandbox like any solution (FL when
+                    that run is not OK)
+  --package DIR     data/sample/*.in and data/secret/*.in with their .ans,
+                    the validator of output_validators/ (or exact tokens
+                    without one), DIR/submissions as --solutions, and the
+                    time limit of problem.yaml's limits (time_limit) unless
+                    --time-limit gives one
 
 Solutions:
   --solutions DIR   folders of executables named for what they expect:
@@ -106,6 +131,8 @@ Output:
 Examples:
   suite-judge beams --runs 5 --time-limit 1 -- beams-loop
   suite-judge beams --tests tests --solutions solutions --html report.html
+  suite-judge --checker ./check --tests tests --time-limit 1 -- ./sum
+  suite-judge --package sum --json report.json
 
 Exit status:
   0  every test is OK, or every solution is as expected
