@@ -31,7 +31,7 @@ protected:
 
     // A package of the task: its tests, the validator, the solutions and problem.yaml.
     fs::path package(bool with_validator) {
-        const fs::path folder = root / "sum";
+        fs::path folder = root / "sum";
         fs::create_directories(folder / "data" / "sample");
         fs::create_directories(folder / "data" / "secret");
         fs::copy(tests / "1.in", folder / "data" / "sample");
