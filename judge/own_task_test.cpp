@@ -128,10 +128,13 @@ TEST_F(OwnTask, APackage) {
     const auto run = judge({"--package", folder, "--json", json});
     EXPECT_EQ(run.err, "suite-judge: warning: " + (folder / "submissions" / "accepted" / "sum.cpp").string() +
                            " is not executable: not judged\n");
+    // Times as the table gives them: d.dd.
     EXPECT_TRUE(
-        run.out.starts_with("solution                     expects sample/1 2        3\n"
-                            "accepted/sum.sh              OK      OK 0.00  OK 0.00  OK 0.00\n"
-                            "wrong_answer/difference.sh   WA      WA 0.00  WA 0.00  OK 0.00\n"))
+        std::regex_search(run.out, std::regex("^solution                     expects sample/1 2        3\n"
+                                              "accepted/sum.sh              OK      OK [0-9.]{4}  OK [0-9.]{4}  "
+                                              "OK [0-9.]{4}\n"
+                                              "wrong_answer/difference.sh   WA      WA [0-9.]{4}  WA [0-9.]{4}  "
+                                              "OK [0-9.]{4}\n")))
         << run.out;
     EXPECT_TRUE(std::regex_search(run.out, std::regex("; time limit 0\\.5 s \\(--time-limit\\)\n4 of 4 solutions as "
                                                       "expected\n$")))
