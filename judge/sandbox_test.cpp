@@ -219,9 +219,13 @@ TEST_P(Sandbox, AProcessLimit) {
 // group, memory counts all processes at once and a run's /dev/shm too. A run's
 // /dev/shm goes with it either way.
 TEST_P(Sandbox, TheWholeRunCounts) {
-    const auto busy = judge_as(one, {"children-busy", "1", "2"}, {"--time-limit", "1"});
+    // Three children of 0.4 s each, none past the limit alone, and all of them
+    // done well within the wall-clock stop even on a loaded machine.
+    const auto busy = judge_as(one, {"children-busy", "0.4", "3"}, {"--time-limit", "1"});
     EXPECT_VERDICTS(busy, "TL");
-    EXPECT_NE(busy.out.find("processor time 2."), std::string::npos) << busy.out;
+    std::smatch figure;
+    ASSERT_TRUE(std::regex_search(busy.out, figure, std::regex("processor time ([0-9.]+) s, above"))) << busy.out;
+    EXPECT_GE(std::stod(figure[1]), 1.1) << busy.out;
 
     const std::vector<std::string> roomy = {"--memory-limit", "256", "--output-limit", "512"};
     const auto held = judge_as(one, {"children-memory", "120", "3"}, roomy);

@@ -295,16 +295,23 @@ void burn(double seconds) {
              seconds);
 }
 
-// Children that burn processor time, which the program does not wait for.
+// Children that burn processor time, which the program does not wait for:
+// it answers once they have ended (the pipe they hold closes), however long a
+// loaded machine takes, and leaves them unreaped.
 int children_busy(const Arguments& args) {
     const double seconds = std::stod(args.at(0));
     const int count = std::stoi(args.at(1));
+    int ends[2];
+    if (pipe(ends) != 0) return 1;
     for (int k = 0; k < count; ++k)
         if (fork() == 0) {
+            close(ends[0]);
             burn(seconds);
             _exit(0);
         }
-    usleep(static_cast<useconds_t>((seconds * count + 0.5) * 1e6));
+    close(ends[1]);
+    char byte;
+    while (read(ends[0], &byte, 1) > 0) continue;
     return answer();
 }
 
