@@ -193,30 +193,6 @@ TEST_F(Judge, CommandLineMistakes) {
     for (const testing_suite::Case& c : cases) testing_suite::expect_case("suite-judge", c);
 }
 
-// A folder of solutions laid out by expectation, each a link to the fixture
-// named for its mode, since a solution in a folder gets no arguments.
-class Solutions : public Judge {
-protected:
-    void SetUp() override {
-        Judge::SetUp();
-        solutions = root / "solutions";
-    }
-
-    void add(const std::string& name) {
-        fs::create_directories((solutions / name).parent_path());
-        fs::create_symlink(JUDGE_FIXTURE, solutions / name);
-    }
-
-    testing_suite::Run judge_solutions(const fs::path& folder, const std::vector<std::string>& more = {}) {
-        std::vector<std::string> args = {"word", "--tests", folder, "--solutions", solutions};
-        args.insert(args.end(), limits.begin(), limits.end());
-        args.insert(args.end(), more.begin(), more.end());
-        return run_program("suite-judge", "", args);
-    }
-
-    fs::path solutions;
-};
-
 // "name  expects  V d.dd V d.dd V d.dd" for a row of the table.
 std::string row(const std::string& name, const std::string& expects, const std::string& verdicts) {
     std::string pattern = "\n" + name + " +" + expects + " +";

@@ -51,6 +51,30 @@ protected:
     fs::path tests, one;
 };
 
+// A folder of solutions laid out by expectation, each a link to the fixture
+// named for its mode, since a solution in a folder gets no arguments.
+class Solutions : public Judge {
+protected:
+    void SetUp() override {
+        Judge::SetUp();
+        solutions = root / "solutions";
+    }
+
+    void add(const std::string& name) {
+        fs::create_directories((solutions / name).parent_path());
+        fs::create_symlink(JUDGE_FIXTURE, solutions / name);
+    }
+
+    testing_suite::Run judge_solutions(const fs::path& folder, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> args = {"word", "--tests", folder, "--solutions", solutions};
+        args.insert(args.end(), limits.begin(), limits.end());
+        args.insert(args.end(), more.begin(), more.end());
+        return testing_suite::run_program("suite-judge", "", args);
+    }
+
+    fs::path solutions;
+};
+
 // The verdict of each test line of a report, and the messages.
 inline std::pair<std::string, std::string> verdicts_of(const std::string& report) {
     std::istringstream lines(report);

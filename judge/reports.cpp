@@ -1,10 +1,10 @@
 #include "judge/reports.hpp"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <ctime>
+#include <set>
 
+#include "common/command_line.hpp"
 #include "judge/text.hpp"
 
 namespace judge {
@@ -111,11 +111,6 @@ std::string timestamp() {
     return text;
 }
 
-std::string hostname() {
-    char name[256] = {};
-    return gethostname(name, sizeof name - 1) == 0 ? name : "localhost";
-}
-
 void write_testcase(std::ostream& out, const std::string& classname, const std::string& test, const Solution& solution,
                     const Judged& judged) {
     out << "    <testcase name=\"" << escaped(test) << "\" classname=\"" << classname << "\" time=\""
@@ -158,6 +153,16 @@ Tally tally_of(const Results& results, std::size_t s, const std::optional<std::s
     return tally;
 }
 
+// The machines that made solution s's runs: this one when it made none.
+std::string hosts_of(const Results& results, std::size_t s) {
+    std::set<std::string> hosts;
+    for (const auto& run : results.runs[s])
+        if (run) hosts.insert(run->host);
+    std::string names;
+    for (const std::string& host : hosts) names += (names.empty() ? "" : ", ") + host;
+    return names.empty() ? tools::host_name() : names;
+}
+
 void write_testsuite(std::ostream& out, const Results& results, std::size_t s, const std::string& time) {
     const Solution& solution = results.solutions[s];
     const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
@@ -166,7 +171,7 @@ void write_testsuite(std::ostream& out, const Results& results, std::size_t s, c
     out << "  <testsuite name=\"" << escaped(solution.name) << "\" package=\"" << escaped(results.task) << "\" id=\""
         << s << "\" tests=\"" << tests << "\" failures=\"" << failures << "\" errors=\"" << errors << "\" skipped=\""
         << skipped << "\" time=\"" << number("%.3f", seconds) << "\" timestamp=\"" << time << "\" hostname=\""
-        << escaped(hostname()) << "\">\n    <properties>\n      <property name=\"expectation\" value=\""
+        << escaped(hosts_of(results, s)) << "\">\n    <properties>\n      <property name=\"expectation\" value=\""
         << solution.expectation->name << "\"/>\n      <property name=\"limits\" value=\"" << limits_line(results)
         << "\"/>\n      <property name=\"measure\" value=\"" << escaped(measure_line(results.measure))
         << "\"/>\n    </properties>\n";
@@ -211,21 +216,34 @@ void write_cell(std::ostream& out, const std::optional<Judged>& run) {
 }  // namespace
 
 void write_json(std::ostream& out, const Results& results) {
-    out << "{\n  \"task\": " << json_string(results.task)
+    out << "{\n  \"made_by\": " << json_string("suite-judge " + std::string(suite_version()))
+        << ",\n  \"task\": " << json_string(results.task)
         << ",\n  \"limits\": {\"time_seconds\": " << number("%g", results.limits.time_seconds)
         << ", \"memory_mib\": " << (results.limits.memory_bytes >> 20)
         << ", \"output_mib\": " << (results.limits.output_bytes >> 20)
         << ", \"processes\": " << results.limits.processes << ", \"time_source\": " << json_string(results.time_source)
-        << "},\n  \"measure\": " << json_string(measure_line(results.measure)) << ",\n  \"solutions\": [";
+        << "},\n  \"measure\": " << json_string(measure_line(results.measure))
+        << ",\n  \"one_command\": " << (results.one_command ? "true" : "false") << ",\n  \"shard\": ";
+    if (results.shard) out << "{\"index\": " << results.shard->index << ", \"count\": " << results.shard->count << "}";
+    else out << "null";
+    out << ",\n  \"tests\": [";
+    for (std::size_t t = 0; t < results.tests.size(); ++t)
+        out << (t ? "," : "") << "\n    {\"name\": " << json_string(results.tests[t])
+            << ", \"digest\": " << json_string(results.digests[t]) << "}";
+    out << "\n  ],\n  \"solutions\": [";
     for (std::size_t s = 0; s < results.solutions.size(); ++s) {
         const Solution& solution = results.solutions[s];
-        const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
         out << (s ? "," : "") << "\n    {\"name\": " << json_string(solution.name) << ", \"command\": [";
         for (std::size_t k = 0; k < solution.program.argv.size(); ++k)
             out << (k ? ", " : "") << json_string(solution.program.argv[k]);
-        out << "], \"expectation\": " << json_string(solution.expectation->name)
-            << ", \"as_expected\": " << (why ? "false" : "true") << ", \"miss\": " << (why ? json_string(*why) : "null")
-            << "}";
+        out << "], \"expectation\": " << json_string(solution.expectation->name);
+        // A shard holds too few of the runs to say.
+        if (results.shard) out << ", \"as_expected\": null, \"miss\": null}";
+        else {
+            const std::optional<std::string> why = miss(*solution.expectation, verdicts_of(results, s), results.tests);
+            out << ", \"as_expected\": " << (why ? "false" : "true")
+                << ", \"miss\": " << (why ? json_string(*why) : "null") << "}";
+        }
     }
     out << "\n  ],\n  \"runs\": [";
     bool first = true;
@@ -233,10 +251,12 @@ void write_json(std::ostream& out, const Results& results) {
         out << (first ? "" : ",") << "\n    {\"solution\": " << json_string(results.solutions[s].name)
             << ", \"test\": " << json_string(results.tests[t])
             << ", \"verdict\": " << json_string(short_name(judged.judgement.verdict))
-            << ", \"cpu_seconds\": " << number("%.3f", judged.run.cpu_seconds)
-            << ", \"wall_seconds\": " << number("%.3f", judged.run.wall_seconds)
-            << ", \"peak_mib\": " << number("%.1f", peak_mib(judged))
-            << ", \"message\": " << json_string(judged.judgement.message)
+            << ", \"ran\": " << (judged.ran ? "true" : "false")
+            << ", \"cpu_seconds\": " << number("%.6f", judged.run.cpu_seconds)
+            << ", \"wall_seconds\": " << number("%.6f", judged.run.wall_seconds)
+            << ", \"wall_timeout\": " << (judged.run.wall_timeout ? "true" : "false")
+            << ", \"peak_mib\": " << number("%.1f", peak_mib(judged)) << ", \"peak_kib\": " << judged.run.peak_kib
+            << ", \"host\": " << json_string(judged.host) << ", \"message\": " << json_string(judged.judgement.message)
             << ", \"stderr\": " << json_string(judged.run.err) << "}";
         first = false;
     });

@@ -31,10 +31,10 @@
 namespace judge {
 
 struct LimitedRun {
-    std::string out;                 // standard output, at most the limit and one byte
-    std::string err;                 // the end of standard error, at most error_bytes
+    std::string out = {};            // standard output, at most the limit and one byte
+    std::string err = {};            // the end of standard error, at most error_bytes
     bool started = true;             // false when the program could not be started
-    std::string trouble;             // why not
+    std::string trouble = {};        // why not
     int exit_status = 0;             // when it exited
     int signal = 0;                  // the signal that ended it, 0 when it exited
     double cpu_seconds = 0;          // processor time, user and system

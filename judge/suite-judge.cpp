@@ -16,6 +16,7 @@
 #include "common/fail.hpp"
 #include "tools/command_line.hpp"
 #include "tools/file_reader.hpp"
+#include "judge/merge.hpp"
 #include "judge/reports.hpp"
 #include "judge/test_set.hpp"
 #include "judge/text.hpp"
@@ -31,6 +32,7 @@ std::string help() {
     return R"(Usage: suite-judge TASK [TESTS] [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
   or:  suite-judge --checker CMD --tests DIR [--answers-by CMD] ... [--solutions DIR | -- COMMAND [ARG...]]
   or:  suite-judge --package DIR [LIMITS] [REPORTS] [--jobs J] [--solutions DIR | -- COMMAND [ARG...]]
+  or:  suite-judge --merge REPORT.json... [REPORTS]
 Runs COMMAND (any program: a binary, a script, python3 sol.py) once per test,
 in a sandbox, the test on standard input, and judges its standard output by
 TASK's checker against the jury's answer. The tests are the files of DIR in name order (each
@@ -107,6 +109,18 @@ Reports, written when the runs end:
   --junit FILE  JUnit XML: a test case per solution and test, for CI
   --html FILE   one page: the limits, the summary and the table by verdict
 
+Many machines (the README has the command lines with GNU parallel):
+  --shard K/N   judge only the K-th of N shares of the table: its cells, row
+                by row, are dealt out to the shards in turn; a shard writes
+                the --json report (and no other) and exits 0 once it is
+                written, whatever its runs got
+  --merge REPORT.json...
+                join the JSON reports of every shard of one campaign: the
+                table, summary, reports and exit status of the campaign on
+                one machine; reports of different campaigns (task, tests,
+                limits, solutions) or a shard missing or given twice are a
+                mistake
+
 Options:
   --jobs J      runs at once (default 1: runs beside each other distort
                 each other's times, so judge with one job where times matter)
@@ -163,6 +177,7 @@ struct Prepared {
     std::vector<std::string> refusing = {};
     std::optional<std::string> trouble = std::nullopt;
     std::optional<std::string> fault = std::nullopt;  // the judge's own, which stops it
+    std::string digest = {};
 };
 
 // The judge's own files (generated tests, a checker's files), removed when the tool exits.
@@ -278,13 +293,16 @@ tools::JuryAnswer reference_answer(const Task& task, judge::Spawner& spawner, co
     return {run.out, std::nullopt};
 }
 
-// Reads the test, validates it when the task is the suite's, and takes its
-// stored answer, the main solver's or the reference solution's.
+// Reads the test; when a run in this shard needs it, validates it when the
+// task is the suite's and takes its stored answer, the main solver's or the
+// reference solution's.
 Prepared prepare(const tools::CommandLine& line, const Task& task, judge::Spawner& spawner, const judge::Limits& limits,
-                 const Test& test) {
+                 const Test& test, bool needed) {
     tools::FileText input = tools::read_whole(test.file.string());
-    if (input.trouble) return {.trouble = input.trouble};
+    if (input.trouble) return {.trouble = input.trouble, .digest = judge::digest_of("")};
     Prepared prepared{.input = std::move(input.text)};
+    prepared.digest = judge::digest_of(prepared.input);
+    if (!needed) return prepared;
     if (task.kit) {
         const suite::Verdict verdict = suite::validate(*task.kit, prepared.input, suite::Layout::any_whitespace);
         if (verdict.violation)
@@ -305,15 +323,20 @@ Prepared prepare(const tools::CommandLine& line, const Task& task, judge::Spawne
     return prepared;
 }
 
+// Every test, made ready where a run of this shard's share needs it.
 std::vector<Prepared> prepare_all(const tools::CommandLine& line, const Task& task, judge::Spawner& spawner,
-                                  const judge::Limits& limits, const std::vector<Test>& tests, int jobs) {
+                                  const judge::Results& results, const std::vector<Test>& tests, int jobs) {
     std::vector<Prepared> prepared;
     tools::run_in_order<Prepared>(
         std::ssize(tests), jobs,
         [&](std::int64_t index) {
-            const Test& test = tests[static_cast<std::size_t>(index - 1)];
+            const auto t = static_cast<std::size_t>(index - 1);
+            const Test& test = tests[t];
+            bool needed = false;
+            for (std::size_t s = 0; s < results.solutions.size(); ++s)
+                needed = needed || judge::in_share(results, s, t);
             try {
-                return prepare(line, task, spawner, limits, test);
+                return prepare(line, task, spawner, results.limits, test, needed);
             } catch (const std::exception& error) {
                 return Prepared{.fault = "preparing test " + test.name + ": " + error.what()};
             }
@@ -420,7 +443,11 @@ bool writable(const fs::path& path) {
     return access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-std::vector<Report> reports_of(const tools::CommandLine& line) {
+std::vector<Report> reports_of(const tools::CommandLine& line, bool shard) {
+    if (shard && !line.has("--json")) line.mistake("--shard needs --json, the report that --merge joins");
+    for (const char* option : {"--junit", "--html"})
+        if (shard && line.has(option))
+            line.mistake(std::string(option) + " is written by --merge, from the reports of every shard");
     std::vector<Report> reports;
     using Writer = void (*)(std::ostream&, const judge::Results&);
     for (auto [option, write] : {std::pair<std::string_view, Writer>{"--json", judge::write_json},
@@ -441,6 +468,16 @@ void write_reports(const std::vector<Report>& reports, const judge::Results& res
         file.close();
         if (!file) fail("cannot write " + report.path);
     }
+}
+
+// The table (for solutions) and the summary printed, the reports written;
+// the status.
+int finish(const judge::Results& results, const std::vector<Report>& reports) {
+    if (!results.one_command) std::cout << judge::verdict_table(results) << '\n';
+    for (const std::string& summary_line : judge::summary(results)) std::cout << summary_line << '\n';
+    write_reports(reports, results);
+    // Whether the solutions are as expected is for the merge of every shard to say.
+    return results.shard || judge::all_as_expected(results) ? 0 : 1;
 }
 
 judge::Judged judge_run(const Task& task, judge::Spawner& spawner, const judge::Solution& solution,
@@ -473,6 +510,7 @@ void judge_all(const Task& task, judge::Results& results, const std::vector<Test
                        t = static_cast<std::size_t>((index - 1) % count);
             const judge::Solution& solution = results.solutions[s];
             const std::vector<std::string>& refusing = prepared[t].refusing;
+            if (!judge::in_share(results, s, t)) return {};
             if (own && std::find(refusing.begin(), refusing.end(), solution.name) != refusing.end()) return {};
             try {
                 return {judge_run(task, spawner, solution, results.limits, prepared[t])};
@@ -487,7 +525,8 @@ void judge_all(const Task& task, judge::Results& results, const std::vector<Test
                 fault = outcome.fault;
                 return false;
             }
-            if (results.one_command) std::cout << judge::test_line(tests[t].name, *outcome.judged) << std::endl;
+            if (results.one_command && outcome.judged)
+                std::cout << judge::test_line(tests[t].name, *outcome.judged) << std::endl;
             results.runs[s][t] = std::move(outcome.judged);
             return true;
         });
@@ -510,7 +549,8 @@ int judge_task(const tools::CommandLine& line, const std::vector<std::string>& c
         if (!line.has("--tests")) tools::require_programs(line.bin(), task.kit->writers);
     }
     const int jobs = static_cast<int>(line.count("--jobs", 1, 1));
-    const std::vector<Report> reports = reports_of(line);
+    results.shard = line.shard();
+    const std::vector<Report> reports = reports_of(line, results.shard.has_value());
     // Forked while this process is small and has one thread.
     std::optional<judge::Spawner> spawner;
     try {
@@ -521,12 +561,32 @@ int judge_task(const tools::CommandLine& line, const std::vector<std::string>& c
     results.measure = spawner->measure();
     const std::vector<Test> tests = tests_of(line, task);
     for (const Test& test : tests) results.tests.push_back(test.name);
-    const std::vector<Prepared> prepared = prepare_all(line, task, *spawner, results.limits, tests, jobs);
+    const std::vector<Prepared> prepared = prepare_all(line, task, *spawner, results, tests, jobs);
+    for (const Prepared& test : prepared) results.digests.push_back(test.digest);
     judge_all(task, results, tests, prepared, jobs, *spawner, task.kit && command.empty() && !line.has("--solutions"));
-    if (!results.one_command) std::cout << judge::verdict_table(results) << '\n';
-    for (const std::string& summary_line : judge::summary(results)) std::cout << summary_line << '\n';
-    write_reports(reports, results);
-    return judge::all_as_expected(results) ? 0 : 1;
+    return finish(results, reports);
+}
+
+// The reports of a campaign's shards joined: the text, reports and status
+// the campaign would have had on one machine.
+int merge(const tools::CommandLine& line, const std::vector<std::string>& command) {
+    for (const char* option : {"--tests", "--runs", "--seed", "--size", "--time-limit", "--memory-limit",
+                               "--output-limit", "--processes", "--no-sandbox", "--jobs", "--solutions", "--checker",
+                               "--checker-exit-codes", "--answers-by", "--package", "--shard"})
+        if (line.has(option)) line.mistake(std::string(option) + " has no meaning with --merge");
+    if (!command.empty()) line.mistake("a COMMAND has no meaning with --merge");
+    if (line.files().empty()) line.mistake("--merge needs the JSON reports of every shard");
+    const std::vector<Report> reports = reports_of(line, false);
+    judge::Results results;
+    try {
+        results = judge::merge_reports({line.files().begin(), line.files().end()});
+    } catch (const std::runtime_error& error) {
+        usage_error(error.what());
+    }
+    if (results.one_command)
+        for (std::size_t t = 0; t < results.tests.size(); ++t)
+            std::cout << judge::test_line(results.tests[t], *results.runs[0][t]) << '\n';
+    return finish(results, reports);
 }
 
 }  // namespace
@@ -557,10 +617,12 @@ int main(int argc, char** argv) {
                                        {"--checker", true},
                                        {"--checker-exit-codes", true},
                                        {"--answers-by", true},
-                                       {"--package", true}},
-                                      {"--checker", "--package"});
+                                       {"--package", true},
+                                       {"--shard", true},
+                                       {"--merge", false}},
+                                      {"--checker", "--package", "--merge"});
         if (own < argc && command.empty()) line.mistake("expected a COMMAND after --");
-        return judge_task(line, command);
+        return line.has("--merge") ? merge(line, command) : judge_task(line, command);
     } catch (const std::bad_alloc&) {
         fail("out of memory");
     } catch (const std::exception& error) {

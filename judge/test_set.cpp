@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -107,6 +109,14 @@ Package read_package(const fs::path& folder) {
     package.validator = validator_of(folder / "output_validators");
     package.time_limit = time_limit_of(folder / "problem.yaml");
     return package;
+}
+
+std::string digest_of(std::string_view input) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : input) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
 }  // namespace judge

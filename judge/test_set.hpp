@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/checker.hpp"
@@ -27,6 +28,11 @@ enum class Naming {
 // The tests of `folder` in name order, each name after `prefix`. Throws
 // std::runtime_error saying why when the folder cannot be read or holds none.
 std::vector<Test> stored_tests(const std::filesystem::path& folder, Naming naming, const std::string& prefix = "");
+
+// A test's input in 16 hex digits (64-bit FNV-1a): enough to tell apart the
+// tests of two machines that should hold the same ones, not a defence
+// against forgery.
+std::string digest_of(std::string_view input);
 
 // A folder in the problem package layout.
 struct Package {

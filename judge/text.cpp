@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace judge {
 
@@ -70,6 +71,7 @@ std::vector<std::string> checker_failures(const Results& results) {
 struct Slowest {
     double seconds = -1;
     std::string where;
+    std::set<std::string> hosts;  // of every run it was chosen from
 };
 
 // The slowest OK run of the solutions expected to pass every test.
@@ -79,8 +81,12 @@ Slowest slowest_accepted(const Results& results) {
         if (!results.solutions[s].expectation->required.empty()) continue;
         for (std::size_t t = 0; t < results.tests.size(); ++t) {
             const auto& run = results.runs[s][t];
-            if (run && run->judgement.verdict == Verdict::ok && run->run.cpu_seconds > slowest.seconds)
-                slowest = {run->run.cpu_seconds, results.solutions[s].name + " on " + results.tests[t]};
+            if (!run || run->judgement.verdict != Verdict::ok) continue;
+            slowest.hosts.insert(run->host);
+            if (run->run.cpu_seconds > slowest.seconds) {
+                slowest.seconds = run->run.cpu_seconds;
+                slowest.where = results.solutions[s].name + " on " + results.tests[t];
+            }
         }
     }
     return slowest;
@@ -115,27 +121,44 @@ std::string past_the_limit(const Results& results, double suggested) {
                             : findings;
 }
 
+// Times taken on different machines do not compare.
+std::string hosts_note(const std::set<std::string>& hosts) {
+    if (hosts.size() < 2) return "";
+    std::string names;
+    for (const std::string& host : hosts) names += (names.empty() ? "" : ", ") + host;
+    return "; the accepted runs came from " + std::to_string(hosts.size()) + " hosts (" + names +
+           "), whose times are not comparable";
+}
+
 std::string time_advice(const Results& results) {
     const Slowest slowest = slowest_accepted(results);
     if (slowest.seconds < 0) return "time limit: no accepted run to go by";
     const double suggested = std::max(1.0, std::ceil(2 * slowest.seconds));
     return "time limit: the slowest accepted run takes " + seconds(slowest.seconds) + " (" + slowest.where +
            "); twice that, rounded up to whole seconds, suggests " + formatted("%g", suggested) + " s" +
-           past_the_limit(results, suggested);
+           past_the_limit(results, suggested) + hosts_note(slowest.hosts);
+}
+
+// A shard holds too few runs to judge a solution by its expectation or to
+// advise a limit: it says what it ran, and the tests whose checker failed.
+std::vector<std::string> shard_summary(const Results& results, const std::string& measure) {
+    std::size_t share = 0, made = 0;
+    for (std::size_t s = 0; s < results.solutions.size(); ++s)
+        for (std::size_t t = 0; t < results.tests.size(); ++t) {
+            share += in_share(results, s, t);
+            made += results.runs[s][t].has_value();
+        }
+    std::vector<std::string> lines = checker_failures(results);
+    lines.push_back(measure);
+    const std::string count = std::to_string(results.shard->count);
+    lines.push_back("shard " + std::to_string(results.shard->index) + " of " + count + ": " + std::to_string(made) +
+                    " runs made of the " + std::to_string(share) + " in its share" +
+                    (results.one_command ? "" : " (the other shards' cells are blank)") +
+                    "; suite-judge --merge joins the JSON reports of all " + count);
+    return lines;
 }
 
 }  // namespace
-
-Verdicts verdicts_of(const Results& results, std::size_t s) {
-    Verdicts verdicts;
-    for (const auto& run : results.runs[s])
-        verdicts.push_back(run ? std::optional(run->judgement.verdict) : std::nullopt);
-    return verdicts;
-}
-
-double run_seconds(const Judged& judged) {
-    return judged.run.wall_timeout ? judged.run.wall_seconds : judged.run.cpu_seconds;
-}
 
 std::string test_line(const std::string& test, const Judged& judged) {
     return test + " " +
@@ -161,7 +184,8 @@ std::string verdict_table(const Results& results) {
         for (std::size_t s = 0; s < results.solutions.size(); ++s) {
             std::string row = padded(results.solutions[s].name, name_width) + "  " +
                               padded(std::string(results.solutions[s].expectation->label), label_width);
-            for (std::size_t t = first; t < last; ++t) row += padded(cell(results.runs[s][t]), cell_width);
+            for (std::size_t t = first; t < last; ++t)
+                row += padded(in_share(results, s, t) ? cell(results.runs[s][t]) : "", cell_width);
             table += row.substr(0, row.find_last_not_of(' ') + 1) + '\n';
         }
     }
@@ -173,6 +197,7 @@ std::vector<std::string> summary(const Results& results) {
     std::snprintf(time, sizeof time, "%g s", results.limits.time_seconds);
     const std::string measure =
         "runs: " + measure_line(results.measure) + "; time limit " + time + " (" + results.time_source + ")";
+    if (results.shard) return shard_summary(results, measure);
     if (results.one_command) return {measure, one_command_summary(results)};
     std::vector<std::string> lines = checker_failures(results);
     std::size_t as_expected = 0;

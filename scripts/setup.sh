@@ -7,7 +7,10 @@
 #                           package's dependencies) and python3 (the judge's
 #                           report checks); then Chromium, which renders the
 #                           judge's HTML report, when it can be installed
-#                           (its test is skipped, with a note, when not)
+#                           (its test is skipped, with a note, when not),
+#                           and OpenSSH's server and client, GNU parallel and
+#                           rsync, which the test of shards over ssh runs
+#                           (skipped, with a note, when they cannot be)
 #   scripts/setup.sh ci     also clang-format and clang-tidy (scripts/lint.sh)
 #                           and afl++ (scripts/fuzz.sh)
 #   scripts/setup.sh bench  also bubblewrap, the yardstick of the judging
@@ -54,4 +57,15 @@ fi
 if [[ $job == test || $job == ci ]] && ! command -v chromium >/dev/null; then
   install chromium ||
     echo "setup.sh: note: Chromium could not be installed; the test that renders the judge's HTML report is skipped" >&2
+fi
+if [[ $job == test || $job == ci ]]; then
+  remote=()
+  [[ -x /usr/sbin/sshd ]] || remote+=(openssh-server)
+  command -v ssh >/dev/null || remote+=(openssh-client)
+  command -v parallel >/dev/null || remote+=(parallel)
+  command -v rsync >/dev/null || remote+=(rsync)
+  if ((${#remote[@]})); then
+    install "${remote[@]}" ||
+      echo "setup.sh: note: ${remote[*]} could not be installed; the test of shards over ssh is skipped" >&2
+  fi
 fi

@@ -151,6 +151,20 @@ int Arguments::jobs() const {
     return static_cast<int>(std::min<std::int64_t>(jobs, 1024));
 }
 
+std::optional<Shard> Arguments::shard() const {
+    if (!has("--shard")) return std::nullopt;
+    const std::string text = value("--shard");
+    const std::size_t slash = text.find('/');
+    const auto whole = [](const std::string& digits) {
+        return !digits.empty() && digits.size() <= 9 && digits.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (slash != std::string::npos && whole(text.substr(0, slash)) && whole(text.substr(slash + 1))) {
+        const Shard shard{std::stoll(text.substr(0, slash)), std::stoll(text.substr(slash + 1))};
+        if (shard.index >= 1 && shard.index <= shard.count) return shard;
+    }
+    usage_error("--shard needs K/N, whole numbers with 1 <= K <= N, not '" + text + "'");
+}
+
 std::string Arguments::usage() const {
     const std::string_view first = help_.substr(0, help_.find('\n'));
     return "usage: " + std::string(first.substr(first.find(' ') + 1));

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/kit.hpp"
+#include "tools/shard.hpp"
 
 namespace tools {
 
@@ -52,6 +54,8 @@ public:
     // are taken with a warning: the runs then share processors and their
     // times are no longer comparable.
     int jobs() const;
+    // --shard K/N, 1 <= K <= N; nothing when the option is absent.
+    std::optional<Shard> shard() const;
 
     // "usage: TOOL ...", the first line of the help.
     std::string usage() const;

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "tools/kits.hpp"
+#include "tools/shard.hpp"
 #include "testing/run_program.hpp"
 #include "testing/scratch.hpp"
 #include "testing/sum_task.hpp"
@@ -324,6 +325,34 @@ TEST_F(OwnStress, ADisagreementIsKeptAndRepeats) {
     EXPECT_NE(tokens.out.find(" disagrees with " + sum + ": wrong answer token 1: expected '128', found '-54'; "),
               std::string::npos)
         << tokens.out;
+}
+
+// The shards of a campaign make its runs between them, each once, and the
+// disagreement of run 7 (gen.sh 100 writes "59 37" for it, and for no other
+// run up to 100) is found by the shard that holds run 7, which keeps it on
+// its machine and names the machine.
+TEST_F(OwnStress, ShardsShareTheRunsAndFindADisagreementInTheirOwn) {
+    testing_suite::write_script(root / "off.sh", "read a b\n[ \"$a\" = 59 ] && { echo 0; exit 0; }\necho $((a + b))");
+    const std::string sum = (root / "sum.sh").string(), off = (root / "off.sh").string();
+    const std::string repeat = "suite-stress --generator '" + (root / "gen.sh").string() + " 100' --solutions " + sum +
+                               " " + off + " --runs 7 --seed 1";
+    const std::string held[] = {"1, 4", "2, 5", "3, 6"};
+    for (int k = 1; k <= 3; ++k) {
+        const auto run = stress({"--runs", "10", "--shard", std::to_string(k) + "/3"}, {"sum.sh", "off.sh"});
+        if (k == 1) {
+            EXPECT_EQ(run.out, "run 7: " + off + " disagrees with " + sum +
+                                   ": wrong answer token 1: expected '96', found '0'; kept in " + keep.string() +
+                                   " on " + tools::host_name() + "; repeat: " + repeat + "\n");
+            EXPECT_EQ(run.status, 1);
+            continue;
+        }
+        EXPECT_TRUE(run.out.ends_with("\nshard " + std::to_string(k) + " of 3: 3 of the campaign's 10 runs (runs " +
+                                      held[k - 1] + ", ...)\n"))
+            << run.out;
+        EXPECT_NE(run.out.find(sum + ": 3 runs, median "), std::string::npos) << run.out;
+        EXPECT_EQ(run.status, 0);
+    }
+    EXPECT_EQ(read_file(keep / "input.txt"), "59 37\n");
 }
 
 TEST_F(OwnStress, ATestTheValidatorRejectsIsTheGenerators) {

@@ -62,6 +62,10 @@ Options:
                 than processors (taken with a warning) give times that are not
   --keep DIR    the folder for a disagreement (default: a new folder
                 stress-TASK-SEED-RUN under the current directory)
+  --shard K/N   only the K-th of N shares of the runs (runs K, K+N, ...), so
+                that N machines together make the campaign's runs; a
+                disagreement is kept on the machine that found it, and its
+                line names that machine
   --bin DIR     where the solvers are (default: the folder of suite-stress)
   --solvers     print the task's solvers, one a line, and exit
   --tasks       print the tasks, one a line, and exit (in place of TASK)
@@ -104,6 +108,14 @@ struct Campaign {
     suite::Size size;
     std::string inputs;           // empty for generated tests
     std::vector<fs::path> files;  // the stored tests, in name order
+    std::optional<tools::Shard> shard;
+
+    // How many of the campaign's runs are this shard's.
+    std::int64_t share() const {
+        return !shard ? runs : runs < shard->index ? 0 : (runs - shard->index) / shard->count + 1;
+    }
+    // The campaign's number of the shard's run `index` (from 1): its runs are dealt out to the shards in turn.
+    std::int64_t run_of(std::int64_t index) const { return !shard ? index : shard->index + (index - 1) * shard->count; }
 };
 
 // Quoted for a POSIX shell when it holds anything but plain path characters.
@@ -185,7 +197,8 @@ Campaign read_campaign(const tools::CommandLine& line) {
                line.seed(),
                line.size(),
                line.has("--inputs") ? line.folder("--inputs").string() : "",
-               {}};
+               {},
+               line.shard()};
     if (!c.inputs.empty()) {
         for (const char* option : {"--runs", "--seed", "--size"})
             if (line.has(option)) usage_error(std::string(option) + " has no meaning with --inputs");
@@ -233,18 +246,22 @@ void report(const Campaign& c, std::int64_t index, const tools::Run& run) {
     }
     const fs::path folder = tools::keep_folder(c.keep, name);
     tools::keep_run(folder, run, *run.finding, repeat, origin);
-    std::cout << where << ": " << *run.finding << "; kept in " << folder.string() << "; repeat: " << repeat
+    // A shard keeps its finding on the machine that ran it.
+    const std::string host = c.shard ? " on " + tools::host_name() : "";
+    std::cout << where << ": " << *run.finding << "; kept in " << folder.string() << host << "; repeat: " << repeat
               << std::endl;
 }
 
 int stress(const Campaign& c) {
-    tools::Progress progress(c.subject.name, c.runs, isatty(STDERR_FILENO));
+    const std::int64_t share = c.share();
+    tools::Progress progress(c.subject.name, share, isatty(STDERR_FILENO));
     std::map<std::string, std::vector<double>> times;
     int failures = 0;
     bool disagreement = false;
     auto work = [&](std::int64_t index) {
-        if (c.inputs.empty()) return tools::generated_run(c.subject, c.seed, c.size, index);
-        return tools::stored_run(c.subject, c.files[static_cast<std::size_t>(index - 1)],
+        const std::int64_t run = c.run_of(index);
+        if (c.inputs.empty()) return tools::generated_run(c.subject, c.seed, c.size, run);
+        return tools::stored_run(c.subject, c.files[static_cast<std::size_t>(run - 1)],
                                  tools::time_limit(suite::Size::large));
     };
     auto consume = [&](std::int64_t index, tools::Run& run) {
@@ -252,23 +269,26 @@ int stress(const Campaign& c) {
         failures += run.invalid || run.finding;
         progress.finished(index, failures);
         if (run.finding) {
-            report(c, index, run);
+            report(c, c.run_of(index), run);
             disagreement = true;
             return false;
         }
         if (run.invalid) std::cout << *run.invalid << std::endl;
         // The summary names the solvers only; a writer's times go unread.
         for (const suite::Outcome& outcome : run.outcomes) times[outcome.program].push_back(outcome.seconds);
-        if (index < c.runs) progress.starting(index + 1);
+        if (index < share) progress.starting(index + 1);
         return true;
     };
-    progress.starting(1);
-    tools::run_in_order<tools::Run>(c.runs, c.jobs, work, consume);
+    if (share > 0) progress.starting(1);
+    tools::run_in_order<tools::Run>(share, c.jobs, work, consume);
     if (disagreement) return 1;
     print_summary(c.subject, times);
-    if (failures > 0) {
-        std::cout << failures << " of " << c.runs << " inputs are not valid " << c.subject.name << " tests"
+    if (c.shard)
+        std::cout << "shard " << c.shard->index << " of " << c.shard->count << ": " << share << " of the campaign's "
+                  << c.runs << " runs (runs " << c.shard->index << ", " << c.shard->index + c.shard->count << ", ...)"
                   << std::endl;
+    if (failures > 0) {
+        std::cout << failures << " of " << share << " inputs are not valid " << c.subject.name << " tests" << std::endl;
         return 1;
     }
     return 0;
@@ -291,7 +311,8 @@ int main(int argc, char** argv) {
                                        {"--generator", true},
                                        {"--checker", true},
                                        {"--validator", true},
-                                       {"--solutions", false}},
+                                       {"--solutions", false},
+                                       {"--shard", true}},
                                       {"--generator"});
         if (line.has("--solvers")) {
             for (const std::string& solver : line.kit().solvers) std::cout << solver << "\n";
