@@ -132,6 +132,9 @@ TEST_F(Merge, RefusesWhatIsNotTheShardsOfOneCampaign) {
     ASSERT_EQ(judge_solutions(tests, {"--json", root / "whole.json"}).status, 0);
     write_file(root / "text.json", "hello\n");
     write_file(root / "empty.json", "{}\n");
+    write_file(root / "deep.json", std::string(100, '[') + std::string(100, ']'));
+    const std::string whole = read_file(shard[1]);
+    write_file(root / "cut.json", whole.substr(0, whole.find("\"runs\"") + 20));
     const std::string a = shard[0].string(), b = shard[1].string(), r = root.string() + "/";
     const auto campaigns = [&](const std::string& other, const std::string& what) {
         return a + " and " + other + " are not shards of one campaign: their " + what + " differ";
@@ -159,6 +162,13 @@ TEST_F(Merge, RefusesWhatIsNotTheShardsOfOneCampaign) {
         {"a shard twice", {a, b, a}, "shard 1 of 2 is given twice: " + a + " and " + a},
         {"not JSON", {a, r + "text.json"}, not_a_report(r + "text.json", "expected a value at byte 1")},
         {"another tool's JSON", {r + "empty.json"}, not_a_report(r + "empty.json", "no \"made_by\"")},
+        {"JSON nested without end",
+         {r + "deep.json"},
+         not_a_report(r + "deep.json", "nesting deeper than a report's at byte 18")},
+        {"a report cut short",
+         {a, r + "cut.json"},
+         not_a_report(r + "cut.json",
+                      "the text ends inside a string at byte " + std::to_string(whole.find("\"runs\"") + 21))},
         {"a whole campaign's report", {r + "whole.json"}, not_a_report(r + "whole.json", "made without --shard")},
         {"a run outside its share",
          {a, edited("share.json", "\"test\": \"002\"", "\"test\": \"001\"")},
