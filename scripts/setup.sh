@@ -3,7 +3,8 @@
 # missing, and nothing else.
 #   scripts/setup.sh demo   the compiler, cmake and GoogleTest, which the build
 #                           looks for even when it makes only the programs
-#   scripts/setup.sh test   also help2man (manual pages), dpkg-dev (the
+#   scripts/setup.sh test   also ccache (the builds of a fresh clone after
+#                           the first), help2man (manual pages), dpkg-dev (the
 #                           package's dependencies) and python3 (the judge's
 #                           report checks); then Chromium, which renders the
 #                           judge's HTML report, when it can be installed
@@ -26,6 +27,7 @@ need g++ command -v g++
 need cmake command -v cmake
 need libgtest-dev test -f /usr/include/gtest/gtest.h
 if [[ $job == test || $job == ci ]]; then
+  need ccache command -v ccache
   need help2man command -v help2man
   need dpkg-dev command -v dpkg-shlibdeps
   need python3 command -v python3
