@@ -296,22 +296,24 @@ void burn(double seconds) {
 }
 
 // Children that burn processor time, which the program does not wait for:
-// it answers once they have ended (the pipe they hold closes), however long a
-// loaded machine takes, and leaves them unreaped.
+// it answers once they have ended, however long a loaded machine takes, but
+// leaves them unreaped (WNOWAIT), so their time is not in its own.
 int children_busy(const Arguments& args) {
     const double seconds = std::stod(args.at(0));
     const int count = std::stoi(args.at(1));
-    int ends[2];
-    if (pipe(ends) != 0) return 1;
-    for (int k = 0; k < count; ++k)
-        if (fork() == 0) {
-            close(ends[0]);
+    std::vector<pid_t> children;
+    for (int k = 0; k < count; ++k) {
+        const pid_t child = fork();
+        if (child == 0) {
             burn(seconds);
             _exit(0);
         }
-    close(ends[1]);
-    char byte;
-    while (read(ends[0], &byte, 1) > 0) continue;
+        if (child > 0) children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        siginfo_t ended;
+        waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT);
+    }
     return answer();
 }
 
