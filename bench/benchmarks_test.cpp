@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
+#include <tuple>
 
 #include "testing/generated_tests.hpp"
 #include "tools/kits.hpp"
@@ -82,6 +83,24 @@ TEST(Benchmarks, EachSaysWhatItStressesWritesOneWayAndTimesItsOwnSolvers) {
                 EXPECT_TRUE(among(kit->writers, benchmark.writer->program));
             }
             for (const std::string& program : benchmark.programs) EXPECT_TRUE(among(kit->solvers, program)) << program;
+        }
+}
+
+// A plain rendering is a yardstick only while it does what its program does:
+// the same output on every benchmark input of the program's task.
+TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the Release build holds the renderings to their programs; sanitized, the inputs take minutes";
+#endif
+    for (const auto& [plain, program, task] : {std::tuple{"pieces-marks-plain", "pieces-marks", "pieces"},
+                                               {"family-matrix-plain", "family-matrix", "family"}})
+        for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
+            SCOPED_TRACE(benchmark.name);
+            const std::string input = input_of(benchmark);
+            const auto yardstick = testing_suite::run_program(std::string(PLAIN_DIR) + "/" + plain, input);
+            const auto original = testing_suite::run_program(program, input);
+            EXPECT_EQ(yardstick.out, original.out);
+            EXPECT_EQ(yardstick.status, original.status);
         }
 }
 

@@ -26,13 +26,20 @@ void read_members(CountingTables& t) {
     }
 }
 
-// Element outermost, then i, then j.
+// Element outermost, then i, then j. The bounds and row i of the table are
+// taken once before the loops that use them: a count written to the table is
+// an int, which could be t.n as far as the compiler knows, and the table's
+// layout is read only where a count is written, so it would read them again
+// after every count.
 void count_intersections(CountingTables& t) {
-    for (int e = 0; e < t.m; ++e)
-        for (int i = 0; i < t.n; ++i)
-            if (t.membership(i, e) == 1)
-                for (int j = 0; j < t.n; ++j)
-                    if (t.membership(j, e) == 1) ++t.intersection(i, j);
+    const int n = t.n, m = t.m;
+    for (int e = 0; e < m; ++e)
+        for (int i = 0; i < n; ++i)
+            if (t.membership(i, e) == 1) {
+                int* shared = &t.intersection(i, 0);
+                for (int j = 0; j < n; ++j)
+                    if (t.membership(j, e) == 1) ++shared[j];
+            }
 }
 
 }  // namespace
