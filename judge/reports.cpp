@@ -158,9 +158,7 @@ std::string hosts_of(const Results& results, std::size_t s) {
     std::set<std::string> hosts;
     for (const auto& run : results.runs[s])
         if (run) hosts.insert(run->host);
-    std::string names;
-    for (const std::string& host : hosts) names += (names.empty() ? "" : ", ") + host;
-    return names.empty() ? tools::host_name() : names;
+    return hosts.empty() ? tools::host_name() : host_list(hosts);
 }
 
 void write_testsuite(std::ostream& out, const Results& results, std::size_t s, const std::string& time) {

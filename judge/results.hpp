@@ -3,6 +3,7 @@
 // its text, its table and its reports are made from.
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ struct Results {
 // campaign: the cells of the table, row by row, are dealt out to the shards in
 // turn, so that each shard runs every solution on a similar share of the tests.
 bool in_share(const Results& results, std::size_t s, std::size_t t);
+
+// "a, b": the machines that made some runs, in name order.
+std::string host_list(const std::set<std::string>& hosts);
 
 // Solution s's verdicts by test.
 Verdicts verdicts_of(const Results& results, std::size_t s);

@@ -124,9 +124,7 @@ std::string past_the_limit(const Results& results, double suggested) {
 // Times taken on different machines do not compare.
 std::string hosts_note(const std::set<std::string>& hosts) {
     if (hosts.size() < 2) return "";
-    std::string names;
-    for (const std::string& host : hosts) names += (names.empty() ? "" : ", ") + host;
-    return "; the accepted runs came from " + std::to_string(hosts.size()) + " hosts (" + names +
+    return "; the accepted runs came from " + std::to_string(hosts.size()) + " hosts (" + host_list(hosts) +
            "), whose times are not comparable";
 }
 
