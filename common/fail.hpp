@@ -17,3 +17,9 @@ void warn(std::string_view what);
 // the error line and exits with status 1. Standard output is flushed first, so
 // answers already written stay written.
 [[noreturn]] void fail(std::string_view what);
+
+// What ends a failed run in place of the exit: an in-process fuzzing target
+// ends only the one run, by throwing, and goes on with the next input. It is
+// called with the status after the error line is written, and must not return.
+using FailureEnd = void (*)(int status);
+void set_failure_end(FailureEnd end);
