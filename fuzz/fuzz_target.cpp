@@ -7,6 +7,7 @@
 
 #include "fuzz/in_process.hpp"
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name both fuzzers call
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzz::Discard out;
     static fuzz::Discard err;

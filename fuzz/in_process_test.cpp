@@ -73,7 +73,7 @@ protected:
     // The checkers' fixed test, test.txt, and its answer, test.a, from the
     // kit's first small test and its main solver; returns the test.
     std::string make_fixture(const suite::Kit& kit) {
-        const std::string input = testing_suite::input_of(testing_suite::tests_of(kit, suite::Size::small, 1, 1)[0]);
+        std::string input = testing_suite::input_of(testing_suite::tests_of(kit, suite::Size::small, 1, 1)[0]);
         write_file(root / "test.txt", input);
         write_file(root / "test.a", run_program(kit.main_solver, input).out);
         return input;

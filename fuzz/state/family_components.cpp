@@ -2,7 +2,7 @@
 // pass counter, which would otherwise grow over every run.
 #include "fuzz/state/clear_state.hpp"
 // The program, its main renamed.
-#include PROGRAM_SOURCE
+#include PROGRAM_SOURCE  // NOLINT(bugprone-suspicious-include): the program itself, built here
 
 #include <algorithm>
 

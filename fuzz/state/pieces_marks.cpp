@@ -1,7 +1,7 @@
 // pieces-marks: the counts of block codes.
 #include "fuzz/state/clear_state.hpp"
 // The program, its main renamed.
-#include PROGRAM_SOURCE
+#include PROGRAM_SOURCE  // NOLINT(bugprone-suspicious-include): the program itself, built here
 
 #include <algorithm>
 

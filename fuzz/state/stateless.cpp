@@ -2,6 +2,6 @@
 // local to main, or the tools' constant kits.
 #include "fuzz/state/clear_state.hpp"
 // The program, its main renamed.
-#include PROGRAM_SOURCE
+#include PROGRAM_SOURCE  // NOLINT(bugprone-suspicious-include): the program itself, built here
 
 void fuzz::clear_state(std::string_view /*input*/) {}

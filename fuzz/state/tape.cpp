@@ -2,7 +2,7 @@
 // more entries than its input has characters.
 #include "fuzz/state/clear_state.hpp"
 // The program, its main renamed.
-#include PROGRAM_SOURCE
+#include PROGRAM_SOURCE  // NOLINT(bugprone-suspicious-include): the program itself, built here
 
 #include <algorithm>
 
