@@ -1,6 +1,8 @@
 // The fuzzing front of tiles-maker: standard input split at NUL bytes into the
 // arguments after the program name, then tiles-maker's own main, built from
-// its source under another name.
+// its source under another name. It runs a process per input, since
+// tiles-maker ends through testlib's own exits; under AFL++ the fork server
+// starts each one here, after the process is set up.
 #include <iostream>
 #include <iterator>
 #include <string>
@@ -9,6 +11,9 @@
 int maker_main(int argc, char* argv[]);
 
 int main() {
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+    __AFL_INIT();
+#endif
     const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
     std::vector<std::string> words;
     if (!input.empty()) {

@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Coverage-guided fuzzing of every program that reads untrusted text, with
 # AFL++ on a build instrumented with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer, in the programs' own process: each target runs
+# its program's main on one input after another (fuzz/in_process.hpp).
 #   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...]   campaigns (default: every target, 60 s each, one at a time)
 #   scripts/fuzz.sh --build-only                           only build what the campaigns run
 #   scripts/fuzz.sh --examine [TARGET...]                  sort out the last campaigns' findings again
 #   scripts/fuzz.sh --list                                 the targets, without building anything
-# Targets: every solver on its standard input; tiles-maker on its arguments
-# (standard input split at NUL bytes, through fuzz/tiles_maker_front.cpp);
-# validate-TASK, suite-validate TASK on its standard input; and check-TASK,
-# suite-check TASK --exit-codes 42 with a fixed valid test and its answer and
-# the output as the fuzzed data, for every task.
+# Targets: every solver on its standard input; validate-TASK, suite-validate
+# TASK on its standard input; check-TASK, suite-check TASK with a fixed valid
+# test and its answer and the output as the fuzzed data, for every task; and
+# check-tiles-picture, suite-check tiles --picture with a fixed test and the
+# picture as the fuzzed data. tiles-maker, on its arguments (standard input
+# split at NUL bytes, through fuzz/tiles_maker_front.cpp), runs a process per
+# input from AFL++'s fork server.
+# Seeds: the kit's worked examples and generated tests of every size class
+# (fuzz-seeds); a checker's are outputs on its fixed test.
 # After a validator's campaign, every input of its queue that the validator
 # accepts goes through all of the task's solvers (suite-stress --inputs): a
 # solver that fails, crashes or disagrees on a valid test is a finding. After
@@ -52,6 +57,7 @@ done
 all_targets+=(tiles-maker)
 for task in "${tasks[@]}"; do all_targets+=("validate-$task"); done
 for task in "${tasks[@]}"; do all_targets+=("check-$task"); done
+all_targets+=(check-tiles-picture)
 
 usage_error() { echo "fuzz.sh: error: $*" >&2; exit 2; }
 listed() {  # listed WORD LIST...: whether the word is one of the list
@@ -98,23 +104,27 @@ if ((list_only)); then printf '%s\n' "${all_targets[@]}"; exit 0; fi
 scripts/setup.sh ci
 
 # The builds: the instrumented one for the campaigns, and the Release and
-# sanitizer builds of the test presets, whose programs re-run what it finds.
+# sanitizer builds of the test presets, whose programs re-run what it finds
+# (the Release build also writes the seeds).
+export AFL_LLVM_DENYLIST=$root/fuzz/coverage_ignorelist.txt
 CC=afl-clang-fast CXX=afl-clang-fast++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_SANITIZE=ON -DSUITE_TESTS=OFF -DSUITE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$processors" --target suite_programs tiles-maker-front >/dev/null
+cmake --build build-fuzz -j"$processors" --target suite_fuzzers >/dev/null
 # The front must end as tiles-maker does, or every campaign run of it is a crash.
 if ! printf 'e\0006\0008\00016' | build-fuzz/bin/tiles-maker-front >/dev/null; then
   echo "fuzz.sh: tiles-maker-front fails on the arguments e 6 8 16" >&2
   exit 1
 fi
-echo "fuzz.sh: the instrumented programs are in build-fuzz/bin"
+echo "fuzz.sh: the fuzzing targets are in build-fuzz/bin"
 ((build_only)) && exit 0
 for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$processors" --target suite_programs >/dev/null
 done
+cmake --build --preset release -j"$processors" --target fuzz-seeds >/dev/null
 
 release=$root/build/bin
+seeder=$root/build/fuzz/fuzz-seeds
 sanitized=$root/build-sanitize/bin
 fuzzed=$root/build-fuzz/bin
 work=$root/build-fuzz/campaigns
@@ -134,6 +144,7 @@ task_of() {  # the task of a target: validate-TASK, or a solver's task
   local target=$1 task
   case $target in
     validate-*) echo "${target#validate-}"; return ;;
+    check-tiles-picture) echo tiles; return ;;
     check-*) echo "${target#check-}"; return ;;
     tiles-maker) echo tiles; return ;;
   esac
@@ -142,14 +153,15 @@ task_of() {  # the task of a target: validate-TASK, or a solver's task
   done
 }
 
-# with_target TARGET BIN COMMAND...: runs the command (timeout, afl-fuzz, echo)
-# with how the target runs from a bin folder appended; the target's input goes
-# on standard input.
+# with_target TARGET BIN COMMAND...: runs the command (timeout, echo) with how
+# the target's program runs from a bin folder appended; the target's input
+# goes on standard input.
 with_target() {
   local target=$1 bin=$2
   shift 2
   case $target in
     validate-*) "$@" "$bin/suite-validate" "${target#validate-}" ;;
+    check-tiles-picture) "$@" "$bin/suite-check" tiles --picture "$fixtures/tiles-picture/test.txt" - ;;
     check-*)
       local fixture=$fixtures/${target#check-}
       "$@" "$bin/suite-check" "${target#check-}" --exit-codes 42 "$fixture/test.txt" "$fixture/test.a" "$fixture/feedback" ;;
@@ -158,12 +170,26 @@ with_target() {
   esac
 }
 
-# A checker's fixed test: of the first 20 small tests with their answers, the
-# one with the longest answer within 4 KiB, so that the fuzzed outputs have
-# many tokens to get wrong.
+# with_fuzzer TARGET COMMAND...: runs the command (afl-fuzz, afl-tmin) with the
+# target's fuzzing executable appended; a checker's runs from the folder of
+# its fixed test, which it reads as test.txt and test.a.
+with_fuzzer() {
+  local target=$1
+  shift
+  case $target in
+    tiles-maker) "$@" "$fuzzed/tiles-maker-front" ;;
+    check-*) (cd "$fixtures/${target#check-}" && "$@" "$fuzzed/fuzz-$target") ;;
+    *) "$@" "$fuzzed/fuzz-$target" ;;
+  esac
+}
+
+# A checker's fixed test, in the folder named for the checker (TASK, or
+# tiles-picture): of the first 20 small tests with their answers, the one with
+# the longest answer within 4 KiB, so that the fuzzed outputs have many tokens
+# to get wrong.
 fixtures=$work/check-fixtures
 make_fixture() {
-  local task=$1 fixture=$fixtures/$1 best="" size best_size=-1 answer
+  local task=$1 fixture=$fixtures/$2 best="" size best_size=-1 answer
   rm -rf "$fixture" "$fixture.all"
   "$release/suite-gen" "$task" --count 20 --canonical --answers --out "$fixture.all"
   for answer in "$fixture.all"/*.a; do
@@ -176,53 +202,61 @@ make_fixture() {
   rm -rf "$fixture.all"
 }
 
-# Seeds: the kit's generated tests, and every input that the end-to-end tables
-# and cross-checks give the programs (kept by the test harness once, when
-# SUITE_SEED_DIR is set).
-# A checker's seeds are outputs on its fixed test, none of these.
-table_seeds=$work/table-seeds
-needs_table_seeds=0
-for target in "${targets[@]}"; do [[ $target == check-* ]] || needs_table_seeds=1; done
-if ((needs_table_seeds)) && [[ ! -d $table_seeds ]]; then
-  echo "fuzz.sh: collecting the test tables' inputs as seeds (one run of the Release suite)"
-  cmake --build --preset release -j"$processors" >/dev/null
-  SUITE_SEED_DIR=$table_seeds.partial ctest --preset release -j"$processors" -E package >/dev/null || true
-  mv "$table_seeds.partial" "$table_seeds"
-fi
+# The picture checker's fixed test: of the first 20 small tile tests, the one
+# with the largest picture within 4 KiB, since a puzzle without a solution has
+# none.
+make_picture_fixture() {
+  local fixture=$fixtures/tiles-picture best="" size best_size=0 test
+  rm -rf "$fixture" "$fixture.all"
+  "$release/suite-gen" tiles --count 20 --canonical --out "$fixture.all"
+  for test in "$fixture.all"/*.txt; do
+    size=$("$release/tiles-layered" <"$test" 2>&1 >/dev/null | wc -c)
+    if ((size <= 4096 && size > best_size)); then best=$test best_size=$size; fi
+  done
+  mkdir -p "$fixture"
+  cp "$best" "$fixture/test.txt"
+  rm -rf "$fixture.all"
+}
 
+# Seeds: the kit's examples and generated tests, runs 1 to seed_runs of each
+# size class; a checker's are outputs on its fixed test.
+seed_runs=100
 make_seeds() {
   local target=$1 task=$2 seeds=$3
   rm -rf "$seeds"; mkdir -p "$seeds"
   if [[ $target == tiles-maker ]]; then
-    cp "$table_seeds/tiles-maker/"* "$seeds/" 2>/dev/null || true
     printf 'a\0003\0004\0005' >"$seeds/generated.txt"
+    printf 'e\0006\0008\00016' >"$seeds/sized.txt"
+    printf '7' >"$seeds/seed-only.txt"
+  elif [[ $target == check-tiles-picture ]]; then
+    # The pictures that the drawing solvers make of the fixed test.
+    make_picture_fixture
+    for solver in tiles-layered tiles-picture; do
+      "$release/$solver" <"$fixtures/tiles-picture/test.txt" 2>"$seeds/$solver" >/dev/null || true
+    done
   elif [[ $target == check-* ]]; then
     # The answer, the same with CRLF line ends, and every solver's output on the test.
-    make_fixture "$task"
+    make_fixture "$task" "$task"
     cp "$fixtures/$task/test.a" "$seeds/answer"
     sed 's/$/\r/' "$fixtures/$task/test.a" >"$seeds/answer-crlf"
     for solver in ${solvers_of[$task]}; do
       "$release/$solver" <"$fixtures/$task/test.txt" >"$seeds/$solver" 2>/dev/null || true
     done
   else
-    "$release/suite-gen" "$task" --count 20 --out "$seeds/small"
-    "$release/suite-gen" "$task" --count 5 --size medium --run 21 --out "$seeds/medium"
-    find "$seeds" -mindepth 2 -type f -exec sh -c 'mv "$1" "$(dirname "$(dirname "$1")")/$(basename "$(dirname "$1")")-$(basename "$1")"' _ {} \;
-    find "$seeds" -mindepth 1 -type d -delete
-    if [[ $target == validate-* ]]; then
-      for solver in ${solvers_of[$task]}; do
-        cp "$table_seeds/$solver/"* "$seeds/" 2>/dev/null || true
-      done
-    else
-      cp "$table_seeds/$target/"* "$seeds/" 2>/dev/null || true
-    fi
+    "$seeder" "$task" "$seed_runs" "$release" "$seeds"
   fi
   # Seeds must be small and quick for the fuzzer.
   find "$seeds" -type f -size +64k -delete
 }
 
-declare -A executions paths found slow
+declare -A executions speed paths found slow
 stat_of() { sed -n "s/^$2 *: //p" "$1/default/fuzzer_stats" 2>/dev/null || echo 0; }
+# The median of the executions a second that afl-fuzz records every few
+# seconds of a campaign, whole.
+median_speed() {
+  awk -F', ' '!/^#/ { print $11 }' "$1/default/plot_data" 2>/dev/null | sort -g |
+    awk '{ v[NR] = $1 } END { if (NR == 0) print 0; else printf "%.0f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 # Re-runs one input on the Release and sanitizer builds and keeps it with its reproduction.
 keep_finding() {
@@ -294,7 +328,7 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
       continue
     fi
     local minimised=$out/minimised-crash-$n
-    with_target "$target" "$fuzzed" afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- >/dev/null 2>&1 || cp "$crash" "$minimised"
+    with_fuzzer "$target" afl-tmin -q -m none -t "$exec_limit" -i "$crash" -o "$minimised" -- >/dev/null 2>&1 || cp "$crash" "$minimised"
     keep_finding "$target" crash "$minimised" "$findings/$target/crash-$n"
     count=$((count + 1))
   done
@@ -306,7 +340,7 @@ examine() {  # sorts a campaign's crashes and hangs into findings, slow runs and
       slow_runs=$((slow_runs + 1))
     else
       local minimised=$out/minimised-hang-$n
-      with_target "$target" "$fuzzed" afl-tmin -q -H -m none -t "$exec_limit" -i "$hang" -o "$minimised" -- >/dev/null 2>&1 || cp "$hang" "$minimised"
+      with_fuzzer "$target" afl-tmin -q -H -m none -t "$exec_limit" -i "$hang" -o "$minimised" -- >/dev/null 2>&1 || cp "$hang" "$minimised"
       keep_finding "$target" hang "$minimised" "$findings/$target/hang-$n"
       count=$((count + 1))
     fi
@@ -386,7 +420,7 @@ campaign() {
     return 1
   fi
   local status=0
-  with_target "$target" "$fuzzed" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit" -V "$seconds" -- \
+  with_fuzzer "$target" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit" -V "$seconds" -- \
     >>"$log" 2>&1 || status=$?
   if ((status)); then
     echo "fuzz.sh: afl-fuzz ended with status $status" >>"$log"
@@ -400,14 +434,15 @@ summarise() {
   local target=$1 out=$work/$1
   if [[ ! -e $work/$target.done || ! -f $out/default/fuzzer_stats ]]; then
     failed+=("$target")
-    executions[$target]='did not run' paths[$target]=- found[$target]=0 slow[$target]=-
+    executions[$target]='did not run' speed[$target]=- paths[$target]=- found[$target]=0 slow[$target]=-
     return 0
   fi
   executions[$target]=$(stat_of "$out" execs_done)
+  speed[$target]=$(median_speed "$out")
   paths[$target]=$(stat_of "$out" corpus_count)
   examine "$target" "$out"
   [[ $target == validate-* ]] && differential "$target" "$out"
-  [[ $target == check-* ]] && garbage_ok "$target" "$out"
+  [[ $target == check-* && $target != check-tiles-picture ]] && garbage_ok "$target" "$out"
   return 0
 }
 
@@ -426,10 +461,10 @@ fi
 for target in "${targets[@]}"; do summarise "$target"; done
 
 total=0
-printf '\n| target | executions | paths | findings | slow |\n|---|---:|---:|---:|---:|\n'
+printf '\n| target | executions | executions a second | paths | findings | slow |\n|---|---:|---:|---:|---:|---:|\n'
 for target in "${targets[@]}"; do
-  printf '| %s | %s | %s | %s | %s |\n' "$target" "${executions[$target]}" "${paths[$target]}" "${found[$target]}" \
-    "${slow[$target]}"
+  printf '| %s | %s | %s | %s | %s | %s |\n' "$target" "${executions[$target]}" "${speed[$target]}" "${paths[$target]}" \
+    "${found[$target]}" "${slow[$target]}"
   total=$((total + found[$target]))
 done
 find "$findings" -depth -type d -empty -delete

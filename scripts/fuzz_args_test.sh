@@ -31,6 +31,7 @@ targets=$(
   echo tiles-maker
   printf 'validate-%s\n' "${tasks[@]}"
   printf 'check-%s\n' "${tasks[@]}"
+  echo check-tiles-picture
 )
 processors=$(nproc)
 warning="fuzz.sh: warning: --jobs $((processors + 1)) is more than the $processors processors: the campaigns share them, so their executions and times are not comparable"
