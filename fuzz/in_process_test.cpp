@@ -26,12 +26,16 @@ namespace fs = std::filesystem;
 // and huge sizes, a test that ends early.
 const std::vector<std::string> broken_inputs = {"", "x\n", "-1 -1\n", "3000000000 1\n", "2 2\n1", "\n\n\n"};
 
-// The inputs fed to a solver or validator of the kit, within the replays' seed size.
+// The largest generated input the table takes, as the campaigns' seeds are
+// bounded: larger ones only make the test slower.
+constexpr std::size_t largest_input = std::size_t{64} << 10;
+
+// The inputs fed to a solver or validator of the kit.
 std::vector<std::string> inputs_of(const suite::Kit& kit) {
     std::vector<std::string> inputs = kit.examples;
     for (const suite::Size size : {suite::Size::small, suite::Size::medium})
         for (const suite::Test& test : testing_suite::tests_of(kit, size, 1, size == suite::Size::small ? 8 : 2))
-            if (std::string input = testing_suite::input_of(test); input.size() <= testing_suite::seed_limit_bytes)
+            if (std::string input = testing_suite::input_of(test); input.size() <= largest_input)
                 inputs.push_back(std::move(input));
     inputs.insert(inputs.end(), broken_inputs.begin(), broken_inputs.end());
     inputs.insert(inputs.end(), kit.examples.begin(), kit.examples.end());

@@ -1,10 +1,6 @@
 #include "testing/run_program.hpp"
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 
 namespace testing_suite {
 
@@ -13,29 +9,7 @@ std::string program_path(const std::string& program) {
     return std::string(SUITE_BIN_DIR) + "/" + program;
 }
 
-namespace {
-
-// With SUITE_SEED_DIR set, every test a table or a cross-check gives a program
-// of the suite is kept as a seed for the fuzzing campaigns: its input, or for
-// a program that reads arguments its arguments separated by NUL bytes.
-void keep_seed(const std::string& program, const std::string& input, const std::vector<std::string>& args) {
-    const char* folder = std::getenv("SUITE_SEED_DIR");
-    if (!folder || program.find('/') != std::string::npos) return;
-    std::string seed = input;
-    if (input.empty() && !args.empty()) {
-        for (const std::string& arg : args) seed += arg + '\0';
-        seed.pop_back();
-    }
-    if (seed.size() > seed_limit_bytes) return;
-    const std::filesystem::path directory = std::filesystem::path(folder) / program;
-    std::filesystem::create_directories(directory);
-    std::ofstream(directory / (std::to_string(std::hash<std::string>{}(seed)) + ".txt"), std::ios::binary) << seed;
-}
-
-}  // namespace
-
 Run run_program(const std::string& program, const std::string& input, const std::vector<std::string>& args) {
-    keep_seed(program, input, args);
     return run_child(program_path(program), args, input, run_limit_seconds);
 }
 

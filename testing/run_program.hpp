@@ -21,9 +21,6 @@ using Run = ChildRun;
 // sanitizer build takes minutes.
 inline constexpr double run_limit_seconds = 600;
 
-// Seeds kept for fuzzing (see run_program.cpp) are at most this large.
-inline constexpr std::size_t seed_limit_bytes = std::size_t{64} << 10;
-
 // Path of a deliverable in the build's bin/ folder.
 std::string program_path(const std::string& program);
 
