@@ -252,10 +252,14 @@ make_seeds() {
 declare -A executions speed paths found slow
 stat_of() { sed -n "s/^$2 *: //p" "$1/default/fuzzer_stats" 2>/dev/null || echo 0; }
 # The median of the executions a second that afl-fuzz records every few
-# seconds of a campaign, whole.
+# seconds of a campaign, whole; a campaign too short to have three such
+# records gives its average instead.
 median_speed() {
+  local average
+  average=$(stat_of "$1" execs_per_sec)
   awk -F', ' '!/^#/ { print $11 }' "$1/default/plot_data" 2>/dev/null | sort -g |
-    awk '{ v[NR] = $1 } END { if (NR == 0) print 0; else printf "%.0f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk -v average="$average" '{ v[NR] = $1 }
+      END { if (NR < 3) printf "%.0f\n", average; else printf "%.0f\n", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # Re-runs one input on the Release and sanitizer builds and keeps it with its reproduction.
