@@ -87,19 +87,22 @@ TEST(Benchmarks, EachSaysWhatItStressesWritesOneWayAndTimesItsOwnSolvers) {
 }
 
 // A plain rendering is a yardstick only while it does what its program does:
-// the same output on every benchmark input of the program's task.
+// the same output, the picture on the error stream too, on every benchmark
+// input of the program's task.
 TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the Release build holds the renderings to their programs; sanitized, the inputs take minutes";
 #endif
     for (const auto& [plain, program, task] : {std::tuple{"pieces-marks-plain", "pieces-marks", "pieces"},
-                                               {"family-matrix-plain", "family-matrix", "family"}})
+                                               {"family-matrix-plain", "family-matrix", "family"},
+                                               {"tiles-layered-plain", "tiles-layered", "tiles"}})
         for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
             SCOPED_TRACE(benchmark.name);
             const std::string input = input_of(benchmark);
             const auto yardstick = testing_suite::run_program(std::string(PLAIN_DIR) + "/" + plain, input);
             const auto original = testing_suite::run_program(program, input);
             EXPECT_EQ(yardstick.out, original.out);
+            EXPECT_EQ(yardstick.err, original.err);
             EXPECT_EQ(yardstick.status, original.status);
         }
 }
