@@ -95,7 +95,8 @@ TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
 #endif
     for (const auto& [plain, program, task] : {std::tuple{"pieces-marks-plain", "pieces-marks", "pieces"},
                                                {"family-matrix-plain", "family-matrix", "family"},
-                                               {"tiles-layered-plain", "tiles-layered", "tiles"}})
+                                               {"tiles-layered-plain", "tiles-layered", "tiles"},
+                                               {"beams-descent-plain", "beams-descent", "beams"}})
         for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
             SCOPED_TRACE(benchmark.name);
             const std::string input = input_of(benchmark);
