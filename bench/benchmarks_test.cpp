@@ -96,7 +96,8 @@ TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
     for (const auto& [plain, program, task] : {std::tuple{"pieces-marks-plain", "pieces-marks", "pieces"},
                                                {"family-matrix-plain", "family-matrix", "family"},
                                                {"tiles-layered-plain", "tiles-layered", "tiles"},
-                                               {"beams-descent-plain", "beams-descent", "beams"}})
+                                               {"beams-descent-plain", "beams-descent", "beams"},
+                                               {"tape-fast-plain", "tape-fast", "tape"}})
         for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
             SCOPED_TRACE(benchmark.name);
             const std::string input = input_of(benchmark);
