@@ -97,7 +97,8 @@ TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
                                                {"family-matrix-plain", "family-matrix", "family"},
                                                {"tiles-layered-plain", "tiles-layered", "tiles"},
                                                {"beams-descent-plain", "beams-descent", "beams"},
-                                               {"tape-fast-plain", "tape-fast", "tape"}})
+                                               {"tape-fast-plain", "tape-fast", "tape"},
+                                               {"tone-nearest-plain", "tone-nearest", "tone"}})
         for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
             SCOPED_TRACE(benchmark.name);
             const std::string input = input_of(benchmark);
