@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
+#include <string>
 #include <tuple>
 
 #include "testing/generated_tests.hpp"
@@ -86,6 +87,16 @@ TEST(Benchmarks, EachSaysWhatItStressesWritesOneWayAndTimesItsOwnSolvers) {
         }
 }
 
+// Where two outputs part, or nothing when they are the same: a waveform's
+// output runs to tens of megabytes, too much to print whole.
+std::string where_they_part(const std::string& got, const std::string& wanted) {
+    const auto [g, w] = std::mismatch(got.begin(), got.end(), wanted.begin(), wanted.end());
+    if (g == got.end() && w == wanted.end()) return "";
+    const auto at = g - got.begin();
+    return "they part at byte " + std::to_string(at) + " of " + std::to_string(got.size()) + " and " +
+           std::to_string(wanted.size()) + ": '" + got.substr(at, 40) + "' against '" + wanted.substr(at, 40) + "'";
+}
+
 // A plain rendering is a yardstick only while it does what its program does:
 // the same output, the picture on the error stream too, on every benchmark
 // input of the program's task.
@@ -104,8 +115,8 @@ TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
             const std::string input = input_of(benchmark);
             const auto yardstick = testing_suite::run_program(std::string(PLAIN_DIR) + "/" + plain, input);
             const auto original = testing_suite::run_program(program, input);
-            EXPECT_EQ(yardstick.out, original.out);
-            EXPECT_EQ(yardstick.err, original.err);
+            EXPECT_EQ(where_they_part(yardstick.out, original.out), "");
+            EXPECT_EQ(where_they_part(yardstick.err, original.err), "");
             EXPECT_EQ(yardstick.status, original.status);
         }
 }
