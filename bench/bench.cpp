@@ -34,6 +34,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view help =
     R"(Usage: suite-bench [--bin DIR] [--cache DIR] [--runs R] [--budget S] [--out FILE] [--charts DIR] [FILTER...]
        suite-bench --scaling [OPTIONS] [TASK...]
+       suite-bench --plain DIR [OPTIONS] [FILTER...]
 Times every program of the suite on its benchmark inputs (worst cases within
 each task's limits, and one typical case per task) and prints a Markdown table:
 median wall and user time, peak resident memory, and the ratio to the fastest
@@ -59,6 +60,14 @@ least five times the program's start-up (its median run of --version), with
 its spread (the least and greatest slope between neighbouring rungs); a fit
 more than 0.3 from the expected exponent is marked.
 
+With --plain DIR, times each program that has a plain rendering of its own
+algorithm in DIR (DIR/PROGRAM-plain, as bench/ of the build holds them)
+against it on the program's benchmark inputs, in pairs: one warm-up run of
+each, then up to R pairs within S seconds, the two in turn, the one that starts
+a pair alternating. The table gives the median processor time (user and
+system) of each, and the median, lowest and highest of the pairs' ratios,
+program over rendering.
+
 Options:
   --bin DIR     where the programs are (default: the folder of suite-bench)
   --cache DIR   where the inputs are kept (default:
@@ -71,12 +80,14 @@ Options:
                 chart of time against size per ladder (growth-LADDER.svg)
                 and one of peak memory where it varies (memory-LADDER.svg)
   --scaling     time the ladders, as above
+  --plain DIR   time the programs against their plain renderings, as above
   --help        print this help and exit
   --version     print the version and exit
 
 Examples:
   suite-bench --runs 3 --budget 10 --out results.md
   suite-bench --scaling --charts charts pieces
+  suite-bench --plain build/bench --runs 21 family-matrix
 
 Exit status:
   0  the table was written
@@ -190,20 +201,45 @@ void use_cache(const bench::Settings& settings) {
     if (error) usage_error("cannot use " + settings.cache.string() + " as the cache: " + error.message());
 }
 
+fs::path input_file(const bench::Settings& settings, const Timing& timing) {
+    return bench::cached_input(settings.cache, timing.input->name,
+                               [&](const fs::path& path) { write_input(settings.bin, path, *timing.input); });
+}
+
 std::string worst_cases(const bench::Settings& settings) {
     const std::vector<Timing> timings = plan(settings);
     use_cache(settings);
     std::vector<Row> rows;
     for (const Timing& timing : timings) {
-        const fs::path file = bench::cached_input(settings.cache, timing.input->name, [&](const fs::path& path) {
-            write_input(settings.bin, path, *timing.input);
-        });
         rows.push_back({timing.kit->task, timing.program, timing.input->name,
-                        bench::time_program(settings, timing.program, file)});
+                        bench::time_program(settings, timing.program, input_file(settings, timing))});
         std::cerr << timing.program << " on " << timing.input->name << ": " << rows.back().timed.wall << " s\n";
     }
     if (!settings.charts.empty()) write_worst_charts(settings, rows);
     return table_of(rows);
+}
+
+// The planned timings whose program has a rendering in `plain`, each timed against it.
+std::string against_plain(const bench::Settings& settings, const fs::path& plain) {
+    std::vector<Timing> timings = plan(settings);
+    std::erase_if(timings, [&](const Timing& timing) { return !fs::exists(plain / (timing.program + "-plain")); });
+    if (timings.empty()) usage_error("no program timed here has a plain rendering in " + plain.string());
+    use_cache(settings);
+    std::ostringstream table;
+    table << "| program | input | pairs | program cpu s (median) | plain cpu s (median) | ratio (median) | lowest | "
+             "highest |\n"
+          << "|---|---|---:|---:|---:|---:|---:|---:|\n";
+    char line[512];
+    for (const Timing& timing : timings) {
+        const bench::Paired p = bench::time_paired(settings, settings.bin / timing.program,
+                                                   plain / (timing.program + "-plain"), input_file(settings, timing));
+        std::snprintf(line, sizeof line, "| %s | %s | %d | %.3f | %.3f | %.2f | %.2f | %.2f |\n",
+                      timing.program.c_str(), timing.input->name.c_str(), p.pairs, p.program, p.plain, p.ratio,
+                      p.lowest, p.highest);
+        table << line;
+        std::cerr << timing.program << " on " << timing.input->name << ": " << p.ratio << " of its rendering\n";
+    }
+    return table.str();
 }
 
 // The kits the operands name, every kit without any; the programs of their ladders must be in --bin.
@@ -224,9 +260,12 @@ std::vector<const suite::Kit*> scaled_kits(const bench::Settings& settings) {
     return kits;
 }
 
-int bench_all(const bench::Settings& settings, bool scaling) {
+int bench_all(const bench::Settings& settings, const tools::Arguments& line) {
     std::string table;
-    if (scaling) {
+    if (line.has("--plain")) {
+        if (line.has("--scaling") || line.has("--charts")) usage_error("--plain goes with neither --scaling nor --charts");
+        table = against_plain(settings, line.folder("--plain"));
+    } else if (line.has("--scaling")) {
         const std::vector<const suite::Kit*> kits = scaled_kits(settings);
         use_cache(settings);
         table = bench::scale(settings, kits);
@@ -249,8 +288,9 @@ int main(int argc, char** argv) {
                                      {"--budget", true},
                                      {"--out", true},
                                      {"--charts", true},
-                                     {"--scaling", false}});
-        return bench_all(read_settings(line), line.has("--scaling"));
+                                     {"--scaling", false},
+                                     {"--plain", true}});
+        return bench_all(read_settings(line), line);
     } catch (const std::exception& error) {
         fail(error.what());
     }

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "testing/run_program.hpp"
 #include "tools/kits.hpp"
@@ -82,6 +86,48 @@ TEST_F(Scratch, ClimbsEachLadderAndDrawsIt) {
         testing_suite::run_program("/usr/bin/env", "", {"python3", CHECK_SVG, chart.string(), "lines", "word-tail"});
     EXPECT_EQ(check.out + check.err, "");
     EXPECT_EQ(check.status, 0);
+}
+
+// A program against its plain rendering: a row per benchmark input, the
+// ratio the program's processor time over the rendering's. The program here
+// does four times the rendering's work, so the ratio shows which way it goes.
+TEST_F(Scratch, TimesAProgramAgainstItsPlainRendering) {
+    const std::string loop = "cat >/dev/null; i=0; while [ $i -lt COUNT ]; do i=$((i + 1)); done";
+    script("word-tail", std::regex_replace(loop, std::regex("COUNT"), "40000"));
+    const fs::path plain = root / "plain";
+    fs::create_directories(plain);
+    testing_suite::write_file(plain / "word-tail-plain",
+                              "#!/bin/sh\n" + std::regex_replace(loop, std::regex("COUNT"), "10000") + "\n");
+    fs::permissions(plain / "word-tail-plain", fs::perms::owner_all);
+    const auto run = testing_suite::run_program("suite-bench", "",
+                                                {"--bin", bin.string(), "--cache", (root / "cache").string(), "--runs",
+                                                 "3", "--plain", plain.string(), "word"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::smatch row = [&] {
+        std::smatch match;
+        std::regex_search(run.out, match,
+                          std::regex(R"(\n\| word-tail \| word-1e6 \| 3 \| [0-9.]+ \| [0-9.]+ \| ([0-9.]+) \| [0-9.]+ \| [0-9.]+ \|\n)"));
+        return match;
+    }();
+    ASSERT_FALSE(row.empty()) << run.out;
+    EXPECT_GT(std::stod(row[1]), 1.5) << run.out;
+}
+
+TEST_F(Scratch, RefusesPlainRenderingsItCannotTime) {
+    script("word-tail", "cat >/dev/null");
+    const std::string cache = (root / "cache").string();
+    for (const auto& [args, error] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--plain", root.string(), "word"}, "no program timed here has a plain rendering in " + root.string()},
+             {{"--plain", root.string(), "--scaling", "word"}, "--plain goes with neither --scaling nor --charts"},
+             {{"--plain", root.string(), "--charts", cache, "word"}, "--plain goes with neither --scaling nor --charts"},
+             {{"--plain", root.string(), "nosuch"}, "no program or input matches 'nosuch'"}}) {
+        std::vector<std::string> line{"--bin", bin.string(), "--cache", cache};
+        line.insert(line.end(), args.begin(), args.end());
+        const auto run = testing_suite::run_program("suite-bench", "", line);
+        EXPECT_EQ(run.err, testing_suite::error_line("suite-bench", error));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 }  // namespace

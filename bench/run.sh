@@ -8,12 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . bench/seconds.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target suite_programs >/dev/null
+cmake --build build -j"$(nproc)" --target suite_programs plain_renderings >/dev/null
 table=$(mktemp)
 growth=$(mktemp)
-trap 'rm -rf "$table" "$growth"' EXIT
+paired=$(mktemp)
+trap 'rm -rf "$table" "$growth" "$paired"' EXIT
 build/bin/suite-bench --bin build/bin --charts bench/charts --out "$table" "$@" >/dev/null
 build/bin/suite-bench --bin build/bin --scaling --charts bench/charts --out "$growth" >/dev/null
+build/bin/suite-bench --bin build/bin --plain build/bench --runs 21 --budget 120 --out "$paired" >/dev/null
 # The charts as RESULTS.md, beside bench/charts/, finds them.
 images() {  # images SVG...: a Markdown image of each that exists
   for chart in "$@"; do
@@ -74,6 +76,18 @@ half_of_both=$(awk -v t="$both" 'BEGIN { print t / 2 }')
   echo
   sed 's|](bench/charts/|](charts/|' "$growth"
   if [[ -f bench/GROWTH.md ]]; then cat bench/GROWTH.md; echo; fi
+  echo "## Against plain renderings"
+  echo
+  echo "\`suite-bench --plain build/bench --runs 21 --budget 120\`: each main program"
+  echo "against a plain rendering of its own algorithm (\`bench/*_plain.cpp\`, see"
+  echo "below), on the program's benchmark inputs, in pairs: the two in turn, the one"
+  echo "that starts a pair alternating, up to 21 pairs within 120 s of processor time."
+  echo "A pair's ratio is the program's processor time (user and system) over the"
+  echo "rendering's; the table gives the median of the ratios, and the lowest and"
+  echo "highest, with the processor named above."
+  echo
+  cat "$paired"
+  echo
   echo "## Stress runs in parallel"
   echo
   echo "\`suite-stress tiles --runs 1000 --size medium\` (each run: one test, four"

@@ -85,6 +85,30 @@ Timed time_program(const Settings& settings, const std::string& program, const f
     return {static_cast<int>(wall.size()), median(wall), median(user), median(peak), status};
 }
 
+Paired time_paired(const Settings& settings, const fs::path& program, const fs::path& plain, const fs::path& input) {
+    auto processor_seconds = [&](const fs::path& exe) {
+        const ChildRun run =
+            run_child(exe.string(), {}, InputFile{input.string()}, no_limit_seconds, Outputs::discarded);
+        return run.user_seconds + run.system_seconds;
+    };
+    processor_seconds(program);
+    processor_seconds(plain);
+    std::vector<double> program_times, plain_times, ratios;
+    double spent = 0;
+    while (ratios.empty() || (static_cast<int>(ratios.size()) < settings.runs && spent <= settings.budget)) {
+        const bool program_first = ratios.size() % 2 == 0;
+        const double first = processor_seconds(program_first ? program : plain);
+        const double second = processor_seconds(program_first ? plain : program);
+        program_times.push_back(program_first ? first : second);
+        plain_times.push_back(program_first ? second : first);
+        ratios.push_back(plain_times.back() > 0 ? program_times.back() / plain_times.back() : 1.0);
+        spent += first + second;
+    }
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    return {static_cast<int>(ratios.size()), median(program_times), median(plain_times), median(ratios), *lowest,
+            *highest};
+}
+
 void refuse_unwritable(const fs::path& path) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     const bool exists = access(path.c_str(), F_OK) == 0;

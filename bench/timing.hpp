@@ -37,6 +37,20 @@ struct Timed {
 // One warm-up, then runs up to the settings' count within their budget.
 Timed time_program(const Settings& settings, const std::string& program, const std::filesystem::path& input);
 
+// A program against its plain rendering on one input: one warm-up run of
+// each, then pairs up to the settings' count within their budget, the two
+// programs in turn, the one that starts a pair alternating. Each pair's ratio
+// is the program's processor time (user and system) over the rendering's;
+// pairs hold the two to the same state of a machine whose speed drifts.
+struct Paired {
+    int pairs;
+    double program, plain;  // medians of processor time
+    double ratio, lowest, highest;
+};
+
+Paired time_paired(const Settings& settings, const std::filesystem::path& program,
+                   const std::filesystem::path& plain, const std::filesystem::path& input);
+
 // Refuses, as a command-line mistake, a path that could not be written, asked without touching it.
 void refuse_unwritable(const std::filesystem::path& path);
 

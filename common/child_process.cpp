@@ -166,8 +166,11 @@ ChildRun run(const std::string& path, const std::vector<std::string>& args, cons
     rusage usage{};
     while (wait4(pid, &status, 0, &usage) < 0) check(errno == EINTR, "wait4");
     outcome.seconds = std::chrono::duration<double>(Clock::now() - started).count();
-    outcome.user_seconds =
-        static_cast<double>(usage.ru_utime.tv_sec) + static_cast<double>(usage.ru_utime.tv_usec) / 1e6;
+    auto seconds_of = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    outcome.user_seconds = seconds_of(usage.ru_utime);
+    outcome.system_seconds = seconds_of(usage.ru_stime);
     outcome.peak_kib = usage.ru_maxrss;
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return outcome;

@@ -19,6 +19,7 @@ struct ChildRun {
     bool too_much_output = false;  // killed after passing the output limit on one stream
     double seconds = 0;            // wall time
     double user_seconds = 0;       // processor time in user mode
+    double system_seconds = 0;     // processor time in the kernel, for the child
     long peak_kib = 0;             // the largest resident set, in KiB
 };
 
