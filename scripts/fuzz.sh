@@ -3,10 +3,13 @@
 # AFL++ on a build instrumented with AddressSanitizer and
 # UndefinedBehaviorSanitizer, in the programs' own process: each target runs
 # its program's main on one input after another (fuzz/in_process.hpp).
-#   scripts/fuzz.sh [--seconds N] [--jobs J] [TARGET...]   campaigns (default: every target, 60 s each, one at a time)
-#   scripts/fuzz.sh --build-only                           only build what the campaigns run
-#   scripts/fuzz.sh --examine [TARGET...]                  sort out the last campaigns' findings again
-#   scripts/fuzz.sh --list                                 the targets, without building anything
+#   scripts/fuzz.sh [--seconds N] [--jobs J] [--seeds S] [TARGET...]
+#                                     campaigns (default: every target, 60 s each, one at a
+#                                     time, seeded with runs 1 to 100 of each size class)
+#   scripts/fuzz.sh --build-only      only build what the campaigns run
+#   scripts/fuzz.sh --examine [TARGET...]
+#                                     sort out the last campaigns' findings again
+#   scripts/fuzz.sh --list            the targets, without building anything
 # Targets: every solver on its standard input; validate-TASK, suite-validate
 # TASK on its standard input; check-TASK, suite-check TASK with a fixed valid
 # test and its answer and the output as the fuzzed data, for every task; and
@@ -14,8 +17,10 @@
 # picture as the fuzzed data. tiles-maker, on its arguments (standard input
 # split at NUL bytes, through fuzz/tiles_maker_front.cpp), runs a process per
 # input from AFL++'s fork server.
-# Seeds: the kit's worked examples and generated tests of every size class
-# (fuzz-seeds); a checker's are outputs on its fixed test.
+# Seeds: the kit's worked examples and generated tests of every size class,
+# runs 1 to S of each (fuzz-seeds); a checker's are outputs on its fixed test.
+# Fewer seeds start a campaign sooner: afl-fuzz runs every seed before it
+# fuzzes, and a large test of a slow solver takes a third of a second.
 # After a validator's campaign, every input of its queue that the validator
 # accepts goes through all of the task's solvers (suite-stress --inputs): a
 # solver that fails, crashes or disagrees on a valid test is a finding. After
@@ -68,19 +73,24 @@ listed() {  # listed WORD LIST...: whether the word is one of the list
 
 seconds=60
 jobs=1
+seed_runs=100
 build_only=0
 examine_only=0
 list_only=0
 targets=()
 while (($#)); do
   case $1 in
-    --seconds|--jobs)
+    --seconds|--jobs|--seeds)
       (($# > 1)) || usage_error "$1 wants a value"
       # Nine digits at most, which shell arithmetic and afl-fuzz take as written.
       if [[ ! $2 =~ ^[0-9]{1,9}$ ]] || ((10#$2 == 0)); then
         usage_error "$1 wants a whole number from 1 to 999999999, not '$2'"
       fi
-      if [[ $1 == --seconds ]]; then seconds=$((10#$2)); else jobs=$((10#$2)); fi
+      case $1 in
+        --seconds) seconds=$((10#$2)) ;;
+        --jobs) jobs=$((10#$2)) ;;
+        --seeds) seed_runs=$((10#$2)) ;;
+      esac
       shift ;;
     --build-only) build_only=1 ;;
     --examine) examine_only=1 ;;
@@ -220,7 +230,6 @@ make_picture_fixture() {
 
 # Seeds: the kit's examples and generated tests, runs 1 to seed_runs of each
 # size class; a checker's are outputs on its fixed test.
-seed_runs=100
 make_seeds() {
   local target=$1 task=$2 seeds=$3
   rm -rf "$seeds"; mkdir -p "$seeds"

@@ -75,11 +75,13 @@ check 2 "" "fuzz.sh: error: --seconds wants a value" word-tail --seconds
 check 2 "" "fuzz.sh: error: --jobs $number, not 'abc'" --jobs abc
 check 2 "" "fuzz.sh: error: --jobs $number, not '0'" --jobs 0
 check 2 "" "fuzz.sh: error: --jobs wants a value" --jobs
+check 2 "" "fuzz.sh: error: --seeds $number, not '0'" --seeds 0 word-tail
+check 2 "" "fuzz.sh: error: --seeds wants a value" --seeds
 check 2 "" "fuzz.sh: error: unknown option --bogus" --bogus word-tail
 check 2 "" "fuzz.sh: error: unknown option --bogus" --list --bogus
 check 2 "" "fuzz.sh: error: --seconds $number, not 'abc'" --list --seconds abc
 check 0 "$targets" "" --list
-check 0 "$targets" "" --list --jobs "$processors" --seconds 007
+check 0 "$targets" "" --list --jobs "$processors" --seconds 007 --seeds 10
 check 0 "$targets" "$warning" --jobs $((processors + 1)) --list
 
 if ((failures)); then
