@@ -263,7 +263,8 @@ std::vector<const suite::Kit*> scaled_kits(const bench::Settings& settings) {
 int bench_all(const bench::Settings& settings, const tools::Arguments& line) {
     std::string table;
     if (line.has("--plain")) {
-        if (line.has("--scaling") || line.has("--charts")) usage_error("--plain goes with neither --scaling nor --charts");
+        if (line.has("--scaling") || line.has("--charts"))
+            usage_error("--plain goes with neither --scaling nor --charts");
         table = against_plain(settings, line.folder("--plain"));
     } else if (line.has("--scaling")) {
         const std::vector<const suite::Kit*> kits = scaled_kits(settings);

@@ -105,8 +105,10 @@ TEST_F(Scratch, TimesAProgramAgainstItsPlainRendering) {
     ASSERT_EQ(run.status, 0) << run.err;
     const std::smatch row = [&] {
         std::smatch match;
-        std::regex_search(run.out, match,
-                          std::regex(R"(\n\| word-tail \| word-1e6 \| 3 \| [0-9.]+ \| [0-9.]+ \| ([0-9.]+) \| [0-9.]+ \| [0-9.]+ \|\n)"));
+        std::regex_search(
+            run.out, match,
+            std::regex(
+                R"(\n\| word-tail \| word-1e6 \| 3 \| [0-9.]+ \| [0-9.]+ \| ([0-9.]+) \| [0-9.]+ \| [0-9.]+ \|\n)"));
         return match;
     }();
     ASSERT_FALSE(row.empty()) << run.out;
@@ -119,7 +121,8 @@ TEST_F(Scratch, RefusesPlainRenderingsItCannotTime) {
     for (const auto& [args, error] : std::vector<std::pair<std::vector<std::string>, std::string>>{
              {{"--plain", root.string(), "word"}, "no program timed here has a plain rendering in " + root.string()},
              {{"--plain", root.string(), "--scaling", "word"}, "--plain goes with neither --scaling nor --charts"},
-             {{"--plain", root.string(), "--charts", cache, "word"}, "--plain goes with neither --scaling nor --charts"},
+             {{"--plain", root.string(), "--charts", cache, "word"},
+              "--plain goes with neither --scaling nor --charts"},
              {{"--plain", root.string(), "nosuch"}, "no program or input matches 'nosuch'"}}) {
         std::vector<std::string> line{"--bin", bin.string(), "--cache", cache};
         line.insert(line.end(), args.begin(), args.end());

@@ -105,8 +105,8 @@ Paired time_paired(const Settings& settings, const fs::path& program, const fs::
         spent += first + second;
     }
     const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-    return {static_cast<int>(ratios.size()), median(program_times), median(plain_times), median(ratios), *lowest,
-            *highest};
+    return {
+        static_cast<int>(ratios.size()), median(program_times), median(plain_times), median(ratios), *lowest, *highest};
 }
 
 void refuse_unwritable(const fs::path& path) {

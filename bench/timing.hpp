@@ -48,8 +48,8 @@ struct Paired {
     double ratio, lowest, highest;
 };
 
-Paired time_paired(const Settings& settings, const std::filesystem::path& program,
-                   const std::filesystem::path& plain, const std::filesystem::path& input);
+Paired time_paired(const Settings& settings, const std::filesystem::path& program, const std::filesystem::path& plain,
+                   const std::filesystem::path& input);
 
 // Refuses, as a command-line mistake, a path that could not be written, asked without touching it.
 void refuse_unwritable(const std::filesystem::path& path);
