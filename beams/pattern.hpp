@@ -13,10 +13,12 @@ namespace beam_grid {
 template <auto next_dot, class ValueOf>
 long long pattern_value(int cell, int mask, int k, ValueOf value_of) {
     long long res = k >= a ? 1 : 0;
-    for_each_slot([&](int slot, int di, int dj) {
+    // A loop of its own rather than for_each_slot's visit: the compiler keeps
+    // the visit out of line in the recursion, with `res` in memory.
+    for (const auto [slot, di, dj] : slots) {
         const int y = next_dot(cell, slot, di, dj, mask);
         if (y >= 0) res = (res + value_of(y, mask | 1 << y)) % P;
-    });
+    }
     return res * mul[cell / 4][cell % 4] % P;
 }
 

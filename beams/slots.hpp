@@ -30,11 +30,12 @@ consteval std::array<Slot, 40> used_slots() {
     return slots;
 }
 
-// Calls visit(slot, di, dj) for every used slot in slot order. The steps are
-// worked out at compile time, out of the solvers' inner loops.
+// The used slots, worked out at compile time, out of the solvers' inner loops.
+inline constexpr std::array<Slot, 40> slots = used_slots();
+
+// Calls visit(slot, di, dj) for every used slot in slot order.
 template <class Visit>
 void for_each_slot(Visit visit) {
-    static constexpr std::array<Slot, 40> slots = used_slots();
     for (const Slot& slot : slots) visit(slot.number, slot.di, slot.dj);
 }
 
