@@ -51,6 +51,6 @@ tone::Wave tone::select_wave(char letter) {
         case 'S': return sin_wave;
         case 'T': return triangle_wave;
         case 'W': return sawtooth_wave;
-        default: return {};
+        default: return nullptr;
     }
 }

@@ -2,8 +2,6 @@
 // The four waves, the scaling of a wave value to the 16-bit sample range, and
 // the choice of a wave by its letter.
 
-#include <functional>
-
 double square_wave(double a);
 double sin_wave(double a);
 double triangle_wave(double a);
@@ -15,9 +13,11 @@ long double expand_32bit(double v);
 
 namespace tone {
 
-using Wave = std::function<double(double)>;
+// A plain pointer: called once a sample, a std::function's call costs more
+// than the square wave itself.
+using Wave = double (*)(double);
 
-// 'Q', 'S', 'T' or 'W'; any other letter gives an empty Wave.
+// 'Q', 'S', 'T' or 'W'; any other letter gives none.
 Wave select_wave(char letter);
 
 }  // namespace tone
