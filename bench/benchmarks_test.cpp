@@ -109,7 +109,8 @@ TEST(Benchmarks, EachPlainRenderingPrintsWhatItsProgramPrints) {
                                                {"tiles-layered-plain", "tiles-layered", "tiles"},
                                                {"beams-descent-plain", "beams-descent", "beams"},
                                                {"tape-fast-plain", "tape-fast", "tape"},
-                                               {"tone-nearest-plain", "tone-nearest", "tone"}})
+                                               {"tone-nearest-plain", "tone-nearest", "tone"},
+                                               {"word-tail-plain", "word-tail", "word"}})
         for (const suite::Benchmark& benchmark : suite::kit_named(task)->benchmarks) {
             SCOPED_TRACE(benchmark.name);
             const std::string input = input_of(benchmark);
