@@ -145,8 +145,12 @@ export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AF
 export AFL_SKIP_CRASHES=1 AFL_IGNORE_UNKNOWN_ENVS=1 AFL_FAST_CAL=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
-# How long one run of the instrumented build may take, in milliseconds.
-exec_limit=2000
+# How long one run of the instrumented build may take, in milliseconds. A run
+# past it is set aside as a hang, examined on the Release build after the
+# campaign, and a seed past it is skipped. At 2000 ms the few inputs that ask
+# for billions of samples or a full 5 by 4 beam grid took most of a campaign
+# (tone-nearest made 187 executions a second, 2396 at 100 ms).
+exec_limit=100
 # A run past exec_limit is a hang only if it also runs past this on the Release build.
 slow_limit=120
 
@@ -433,7 +437,7 @@ campaign() {
     return 1
   fi
   local status=0
-  with_fuzzer "$target" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit" -V "$seconds" -- \
+  with_fuzzer "$target" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit+" -V "$seconds" -- \
     >>"$log" 2>&1 || status=$?
   if ((status)); then
     echo "fuzz.sh: afl-fuzz ended with status $status" >>"$log"
