@@ -65,8 +65,8 @@ algorithm in DIR (DIR/PROGRAM-plain, as bench/ of the build holds them)
 against it on the program's benchmark inputs, in pairs: one warm-up run of
 each, then up to R pairs within S seconds, the two in turn, the one that starts
 a pair alternating. The table gives the median processor time (user and
-system) of each, and the median, lowest and highest of the pairs' ratios,
-program over rendering.
+system) of each, the median, lowest and highest of the pairs' ratios, program over
+rendering, and the highest exit status of either.
 
 Options:
   --bin DIR     where the programs are (default: the folder of suite-bench)
@@ -227,15 +227,15 @@ std::string against_plain(const bench::Settings& settings, const fs::path& plain
     use_cache(settings);
     std::ostringstream table;
     table << "| program | input | pairs | program cpu s (median) | plain cpu s (median) | ratio (median) | lowest | "
-             "highest |\n"
-          << "|---|---|---:|---:|---:|---:|---:|---:|\n";
+             "highest | exit |\n"
+          << "|---|---|---:|---:|---:|---:|---:|---:|---:|\n";
     char line[512];
     for (const Timing& timing : timings) {
         const bench::Paired p = bench::time_paired(settings, settings.bin / timing.program,
                                                    plain / (timing.program + "-plain"), input_file(settings, timing));
-        std::snprintf(line, sizeof line, "| %s | %s | %d | %.3f | %.3f | %.2f | %.2f | %.2f |\n",
+        std::snprintf(line, sizeof line, "| %s | %s | %d | %.3f | %.3f | %.2f | %.2f | %.2f | %d |\n",
                       timing.program.c_str(), timing.input->name.c_str(), p.pairs, p.program, p.plain, p.ratio,
-                      p.lowest, p.highest);
+                      p.lowest, p.highest, p.status);
         table << line;
         std::cerr << timing.program << " on " << timing.input->name << ": " << p.ratio << " of its rendering\n";
     }

@@ -108,11 +108,19 @@ TEST_F(Scratch, TimesAProgramAgainstItsPlainRendering) {
         std::regex_search(
             run.out, match,
             std::regex(
-                R"(\n\| word-tail \| word-1e6 \| 3 \| [0-9.]+ \| [0-9.]+ \| ([0-9.]+) \| [0-9.]+ \| [0-9.]+ \|\n)"));
+                R"(\n\| word-tail \| word-1e6 \| 3 \| [0-9.]+ \| [0-9.]+ \| ([0-9.]+) \| [0-9.]+ \| [0-9.]+ \| 0 \|\n)"));
         return match;
     }();
     ASSERT_FALSE(row.empty()) << run.out;
     EXPECT_GT(std::stod(row[1]), 1.5) << run.out;
+
+    // A rendering that fails is timed all the same, and its status shows.
+    testing_suite::write_file(plain / "word-tail-plain", "#!/bin/sh\nexit 3\n");
+    const auto failing = testing_suite::run_program("suite-bench", "",
+                                                    {"--bin", bin.string(), "--cache", (root / "cache").string(),
+                                                     "--runs", "1", "--plain", plain.string(), "word"});
+    EXPECT_EQ(failing.status, 0) << failing.err;
+    EXPECT_TRUE(failing.out.ends_with(" | 3 |\n")) << failing.out;
 }
 
 TEST_F(Scratch, RefusesPlainRenderingsItCannotTime) {

@@ -86,9 +86,11 @@ Timed time_program(const Settings& settings, const std::string& program, const f
 }
 
 Paired time_paired(const Settings& settings, const fs::path& program, const fs::path& plain, const fs::path& input) {
+    int status = 0;
     auto processor_seconds = [&](const fs::path& exe) {
         const ChildRun run =
             run_child(exe.string(), {}, InputFile{input.string()}, no_limit_seconds, Outputs::discarded);
+        status = std::max(status, run.status);
         return run.user_seconds + run.system_seconds;
     };
     processor_seconds(program);
@@ -105,8 +107,13 @@ Paired time_paired(const Settings& settings, const fs::path& program, const fs::
         spent += first + second;
     }
     const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-    return {
-        static_cast<int>(ratios.size()), median(program_times), median(plain_times), median(ratios), *lowest, *highest};
+    return {static_cast<int>(ratios.size()),
+            median(program_times),
+            median(plain_times),
+            median(ratios),
+            *lowest,
+            *highest,
+            status};
 }
 
 void refuse_unwritable(const fs::path& path) {

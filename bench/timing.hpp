@@ -46,6 +46,7 @@ struct Paired {
     int pairs;
     double program, plain;  // medians of processor time
     double ratio, lowest, highest;
+    int status;  // the highest exit status of either
 };
 
 Paired time_paired(const Settings& settings, const std::filesystem::path& program, const std::filesystem::path& plain,
