@@ -19,8 +19,9 @@
 # input from AFL++'s fork server.
 # Seeds: the kit's worked examples and generated tests of every size class,
 # runs 1 to S of each (fuzz-seeds); a checker's are outputs on its fixed test.
-# Fewer seeds start a campaign sooner: afl-fuzz runs every seed before it
-# fuzzes, and a large test of a slow solver takes a third of a second.
+# afl-cmin keeps those that add to the coverage of the others. Fewer seeds
+# start a campaign sooner: afl-fuzz runs every seed before it fuzzes, and a
+# large test of a slow solver takes a third of a second.
 # After a validator's campaign, every input of its queue that the validator
 # accepts goes through all of the task's solvers (suite-stress --inputs): a
 # solver that fails, crashes or disagrees on a valid test is a finding. After
@@ -145,8 +146,9 @@ export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AF
 export AFL_SKIP_CRASHES=1 AFL_IGNORE_UNKNOWN_ENVS=1 AFL_FAST_CAL=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
-# How long one run of the instrumented build may take, in milliseconds. A run
-# past it is set aside as a hang, examined on the Release build after the
+# How long one run of the instrumented build may take at most, in
+# milliseconds (afl-fuzz sets the limit from the seeds' times, up to this). A
+# run past it is set aside as a hang, examined on the Release build after the
 # campaign, and a seed past it is skipped. At 2000 ms the few inputs that ask
 # for billions of samples or a full 5 by 4 beam grid took most of a campaign
 # (tone-nearest made 187 executions a second, 2396 at 100 ms).
@@ -436,8 +438,19 @@ campaign() {
     echo "fuzz.sh: no seeds for $target" >>"$log"
     return 1
   fi
+  # Only the seeds that add to the coverage of the others: afl-fuzz runs every
+  # seed a few times before it fuzzes, and the larger tests of a size class
+  # mostly cover what the smaller ones do (pieces-marks kept 70 of 301).
+  # afl-cmin's first run starts the program too: the beam solvers fill their
+  # memo first, 0.1 s instrumented.
+  local kept=$seeds.kept
+  rm -rf "$kept"
+  if ! with_fuzzer "$target" afl-cmin -i "$seeds" -o "$kept" -m none -t 1000 -- >>"$log" 2>&1 ||
+     [[ -z $(ls -A "$kept") ]]; then
+    kept=$seeds
+  fi
   local status=0
-  with_fuzzer "$target" afl-fuzz -i "$seeds" -o "$out" -m none -t "$exec_limit+" -V "$seconds" -- \
+  with_fuzzer "$target" afl-fuzz -i "$kept" -o "$out" -m none -t "$exec_limit+" -V "$seconds" -- \
     >>"$log" 2>&1 || status=$?
   if ((status)); then
     echo "fuzz.sh: afl-fuzz ended with status $status" >>"$log"
