@@ -440,7 +440,7 @@ campaign() {
   fi
   # Only the seeds that add to the coverage of the others: afl-fuzz runs every
   # seed a few times before it fuzzes, and the larger tests of a size class
-  # mostly cover what the smaller ones do (pieces-marks kept 70 of 301).
+  # mostly cover what the smaller ones do (pieces-marks kept 95 of 301).
   # afl-cmin's first run starts the program too: the beam solvers fill their
   # memo first, 0.1 s instrumented.
   local kept=$seeds.kept
