@@ -146,6 +146,10 @@ export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AF
 export AFL_SKIP_CRASHES=1 AFL_IGNORE_UNKNOWN_ENVS=1 AFL_FAST_CAL=1
 export ASAN_OPTIONS=abort_on_error=1:symbolize=0:detect_leaks=0:allocator_may_return_null=1
 export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+# Without it afl-fuzz sets its own, with fast_unwind_on_malloc=0, which
+# AddressSanitizer reads too: every allocation's stack then went through the
+# slow unwinder (check-tiles-picture 399 executions a second, 2770 with this).
+export LSAN_OPTIONS=symbolize=0:fast_unwind_on_malloc=1
 # How long one run of the instrumented build may take at most, in
 # milliseconds (afl-fuzz sets the limit from the seeds' times, up to this). A
 # run past it is set aside as a hang, examined on the Release build after the
